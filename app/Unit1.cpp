@@ -1,0 +1,431 @@
+#include "app/Unit1.h"
+
+#include "app/Unit3.h"
+#include "app/artwork.h"
+#include "app/compactstyle.h"
+#include "app/messagebox.h"
+#include "armylist/armygrid.h"
+#include "armylist/datetext.h"
+#include "catalogue/catalogue.h"
+#include "print/Unit2.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kClientWidth = 594;
+constexpr int kClientHeight = 425;
+
+QFrame *bevel(QWidget *parent, const char *name, QRect geometry, QFrame::Shape shape,
+              QFrame::Shadow shadow)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(geometry);
+    frame->setFrameShape(shape);
+    frame->setFrameShadow(shadow);
+    return frame;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect geometry,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setAlignment(alignment);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QFont windowFont()
+{
+    // The layout is measured for an 11-pixel sans-serif; Liberation Sans has the
+    // metrics of the fonts it was drawn with.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+// The drop-down lists that start on their first entry, in the order they are set.
+const char *const kDropDowns[] = {
+    "HSBWWpn1",         "HSBWWpn2",         "HSBWWpn3",         "HSLTypeSMTGrenades",
+    "HSLTypeSMDHeavy1", "HSLTypeSMDHeavy2", "HSLTypeSMDHeavy3", "HSLTypeSMDHeavy4",
+    "HSLTypeSMSGrenades", "HSLTypeIGFHeavy1", "HSLTypeIGFHeavy2", "HSLTypeIGFHeavy3",
+    "HSLTypeIGAHeavy1", "HSLTypeIGAHeavy2", "HSLTypeIGAHeavy3"};
+
+} // namespace
+
+TOrks::TOrks(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Orks"));
+    setWindowTitle(kAppTitle);
+    setFont(windowFont());
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    buildMenus();
+    buildLayout(client);
+    buildDialogs();
+    FormCreate();
+
+    setFixedSize(sizeHint());
+}
+
+TOrks::~TOrks() = default;
+
+void TOrks::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setNativeMenuBar(false);
+
+    auto addItem = [this](QMenu *menu, const char *name, const QString &caption, auto handler) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    auto addSeparator = [](QMenu *menu, const char *name) {
+        menu->addSeparator()->setObjectName(QLatin1String(name));
+    };
+
+    QMenu *files = bar->addMenu(QStringLiteral("File"));
+    files->setObjectName(QStringLiteral("Files1"));
+    addItem(files, "Load1", QStringLiteral("Open..."), &TOrks::Load1Click);
+    addItem(files, "Save1", QStringLiteral("Save As..."), &TOrks::Save1Click);
+    addSeparator(files, "N3");
+    addItem(files, "SaveAsHTMfile1", QStringLiteral("Export to HTM-file..."), &TOrks::SaveAsHTMfile1Click);
+    addItem(files, "SaveAsSKVfile1", QStringLiteral("Export to SKV-file..."), &TOrks::SaveAsSKVfile1Click);
+    addSeparator(files, "N1");
+    addItem(files, "Exit1", QStringLiteral("Exit"), &TOrks::Exit1Click);
+
+    QMenu *tools = bar->addMenu(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("Help1"));
+    addItem(tools, "Index1", QStringLiteral("Print Army..."), &TOrks::Index1Click);
+
+    QMenu *help = bar->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("Help2"));
+    addItem(help, "Index2", QStringLiteral("Content"), &TOrks::Index2Click);
+    addSeparator(help, "N2");
+    addItem(help, "About2", QStringLiteral("About"), &TOrks::About2Click);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    addItem(PopupMenu1, "Delete1", QStringLiteral("Clear selected"), &TOrks::Delete1Click);
+    addSeparator(PopupMenu1, "N4");
+    addItem(PopupMenu1, "Clearall1", QStringLiteral("Clear all"), &TOrks::Clearall1Click);
+}
+
+void TOrks::buildLayout(QWidget *client)
+{
+    bevel(client, "Bevel29", {0, 0, 594, 9}, QFrame::HLine, QFrame::Sunken);
+
+    bevel(client, "Bevel49", {8, 8, 89, 45}, QFrame::Panel, QFrame::Raised);
+    auto *image6 = new QLabel(client);
+    image6->setObjectName(QStringLiteral("Image6"));
+    image6->setGeometry(9, 9, 87, 43);
+    image6->setPixmap(artwork::mainLogo());
+
+    label(client, QStringLiteral("Label15"), QStringLiteral("version 1.0"), {8, 56, 89, 13},
+          Qt::AlignCenter);
+
+    bevel(client, "Bevel17", {8, 73, 89, 24}, QFrame::Panel, QFrame::Sunken);
+    auto *image1 = new QLabel(client);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(9, 74, 87, 22);
+    image1->setPixmap(artwork::bannerLogo());
+
+    label(client, QStringLiteral("ArmyNameLabel"), QStringLiteral("Armyname"), {8, 124, 89, 15});
+    ArmyName = new QLineEdit(client);
+    ArmyName->setObjectName(QStringLiteral("ArmyName"));
+    ArmyName->setGeometry(8, 140, 89, 21);
+
+    label(client, QStringLiteral("AuthorLabel"), QStringLiteral("Author"), {8, 164, 89, 15});
+    Author = new QLineEdit(client);
+    Author->setObjectName(QStringLiteral("Author"));
+    Author->setGeometry(8, 180, 89, 21);
+
+    label(client, QStringLiteral("DateLabel"), QStringLiteral("Date"), {8, 204, 89, 15});
+    Date = new QDateEdit(client);
+    Date->setObjectName(QStringLiteral("Date"));
+    Date->setGeometry(8, 220, 89, 21);
+    Date->setCalendarPopup(true);
+
+    catalogue_ = new Catalogue(this, client);
+    PageControl1 = catalogue_->pageControl();
+    PageControl1->setGeometry(104, 8, 481, 233);
+
+    bevel(client, "Bevel1", {8, 248, 577, 9}, QFrame::HLine, QFrame::Sunken);
+
+    ArmyGrid_ = new ArmyGrid(client);
+    ArmyGrid_->setObjectName(QStringLiteral("ArmyGrid"));
+    ArmyGrid_->setGeometry(8, 256, 577, 109);
+    CompactStyle::apply(ArmyGrid_->horizontalHeader(), false);
+    ArmyGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ArmyGrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        PopupMenu1->popup(ArmyGrid_->viewport()->mapToGlobal(pos));
+    });
+
+    bevel(client, "Bevel50", {8, 370, 145, 51}, QFrame::Panel, QFrame::Raised);
+    const QStringList notice = artwork::noticeLines();
+    QFont noticeFont = font();
+    noticeFont.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+                            QStringLiteral("Liberation Sans")});
+    noticeFont.setPixelSize(9);
+    for (int i = 0; i < notice.size(); ++i) {
+        QLabel *line = label(client, QStringLiteral("Notice%1").arg(i + 1), notice[i],
+                             {16, 373 + 16 * i, 129, 13}, Qt::AlignCenter);
+        line->setFont(noticeFont);
+    }
+
+    buildButtons(client);
+    buildTotals(client);
+
+    Calc = new QPushButton(QStringLiteral("Calc"), client);
+    Calc->setObjectName(QStringLiteral("Calc"));
+    Calc->setGeometry(112, 392, 35, 21);
+    Calc->setFocusPolicy(Qt::NoFocus);
+    Calc->setEnabled(false);
+    Calc->setVisible(false);
+    connect(Calc, &QPushButton::clicked, this, &TOrks::CalcClick);
+}
+
+void TOrks::buildButtons(QWidget *client)
+{
+    struct ButtonDecl {
+        const char *name;
+        const char *caption;
+        QRect geometry;
+        void (TOrks::*handler)();
+        artwork::Glyph glyph;
+    };
+    const ButtonDecl buttons[] = {
+        {"BitBtn1", "Save", {160, 370, 64, 25}, &TOrks::Save1Click, artwork::Glyph::Save},
+        {"BitBtn3", "Print", {225, 370, 64, 25}, &TOrks::Index1Click, artwork::Glyph::Print},
+        {"BitBtn2", "HTM", {160, 396, 64, 25}, &TOrks::SaveAsHTMfile1Click, artwork::Glyph::Html},
+        {"BitBtn4", "SKV", {225, 396, 64, 25}, &TOrks::SaveAsSKVfile1Click, artwork::Glyph::Table},
+    };
+    QWidget *previous = ArmyGrid_;
+    setTabOrder(ArmyName, Author);
+    setTabOrder(Author, Date);
+    setTabOrder(Date, PageControl1);
+    setTabOrder(PageControl1, ArmyGrid_);
+    for (const ButtonDecl &decl : buttons) {
+        auto *button = new QPushButton(QLatin1String(decl.caption), client);
+        button->setObjectName(QLatin1String(decl.name));
+        button->setGeometry(decl.geometry);
+        button->setIcon(artwork::glyph(decl.glyph));
+        button->setIconSize(QSize(16, 16));
+        connect(button, &QPushButton::clicked, this, decl.handler);
+        setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+void TOrks::buildTotals(QWidget *client)
+{
+    bevel(client, "Bevel51", {296, 370, 289, 51}, QFrame::Panel, QFrame::Raised);
+
+    const QStringList titles{QString(), "HQ", "E", "T", "FA", "HS", "Total"};
+    const char *const slotNames[] = {"HQC", "EC", "TC", "FAC", "HSC"};
+    const char *const pointNames[] = {"HQ", "E", "T", "FA", "HS"};
+    QFont bold = font();
+    bold.setBold(true);
+
+    auto place = [&](int column, int row, const QString &name, const QString &text) {
+        const int x = 304 + 40 * column;
+        const int y = 373 + 16 * row;
+        if (column > 0 || row > 0) {
+            bevel(client, qPrintable(QStringLiteral("TotalsBox%1%2").arg(row).arg(column)),
+                  {x - 1, y - 1, 35, 15}, QFrame::Panel, QFrame::Sunken);
+        }
+        QLabel *l = label(client, name, text, {x, y, 33, 13}, Qt::AlignCenter);
+        if (column == 6)
+            l->setFont(bold);
+        return l;
+    };
+
+    for (int column = 0; column < 7; ++column)
+        place(column, 0, QStringLiteral("TotalsTitle%1").arg(column), titles[column]);
+    place(0, 1, QStringLiteral("SlotsTitle"), QStringLiteral("Slots"));
+    place(0, 2, QStringLiteral("PointsTitle"), QStringLiteral("Points"));
+    for (int c = 0; c < army::CategoryCount; ++c) {
+        slotLabels[c] = place(c + 1, 1, QLatin1String(slotNames[c]), QStringLiteral("0"));
+        pointsLabels[c] = place(c + 1, 2, QLatin1String(pointNames[c]), QStringLiteral("0"));
+    }
+    TotalC = place(6, 1, QStringLiteral("TotalC"), QStringLiteral("0"));
+    Total = place(6, 2, QStringLiteral("Total"), QStringLiteral("0"));
+}
+
+void TOrks::buildDialogs()
+{
+    auto make = [this](const char *name, const QString &title, const QString &filter,
+                       const QString &suffix, bool save) {
+        auto *dialog = new QFileDialog(this, title);
+        dialog->setObjectName(QLatin1String(name));
+        dialog->setNameFilter(filter);
+        dialog->setDefaultSuffix(suffix);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        if (save) {
+            dialog->setAcceptMode(QFileDialog::AcceptSave);
+            dialog->setFileMode(QFileDialog::AnyFile);
+            // Saving replaces an existing file without asking.
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        } else {
+            dialog->setAcceptMode(QFileDialog::AcceptOpen);
+            // A typed name is returned even when no such file exists.
+            dialog->setFileMode(QFileDialog::AnyFile);
+        }
+        return dialog;
+    };
+    OpenDialog = make("OpenDialog", QStringLiteral("Open GVR armylist"),
+                      QStringLiteral("GVR armylist (*.gvr)"), QStringLiteral("gvr"), false);
+    SaveDialog = make("SaveDialog", QStringLiteral("Save GVR armylist"),
+                      QStringLiteral("GVR armylist (*.gvr)"), QStringLiteral("gvr"), true);
+    HTMSaveDialog = make("HTMSaveDialog", QStringLiteral("Export to HTM-file"),
+                         QStringLiteral("HTM file (*.htm)"), QStringLiteral("htm"), true);
+    SKVSaveDialog = make("SKVSaveDialog", QStringLiteral("Export to SKV-file"),
+                         QStringLiteral("; formatted file (*.skv)"), QStringLiteral("skv"), true);
+}
+
+QString TOrks::runSaveDialog(QFileDialog *dialog)
+{
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
+}
+
+QString TOrks::runOpenDialog(QFileDialog *dialog)
+{
+    return runSaveDialog(dialog);
+}
+
+void TOrks::FormCreate()
+{
+    Date->setDisplayFormat(army::shortDateFormat());
+    Date->setDate(QDate::currentDate());
+
+    ArmyGrid_->setColumnWidthOf(0, 8);
+    ArmyGrid_->setColumnWidthOf(1, 92);
+    ArmyGrid_->setColumnWidthOf(11, 258);
+    ArmyGrid_->setColumnWidthOf(12, 24);
+    ArmyGrid_->setTitles(army::columnTitles());
+
+    // Choosing by program runs no recompute: the points fields keep their start texts.
+    for (const char *name : kDropDowns) {
+        if (auto *combo = findChild<QComboBox *>(QLatin1String(name))) {
+            const QSignalBlocker blocker(combo);
+            combo->setCurrentIndex(0);
+        }
+    }
+}
+
+army::Document TOrks::document() const
+{
+    return {ArmyName->text(), Author->text(), Date->date(), ArmyGrid_->rows()};
+}
+
+QString TOrks::totalCaption() const
+{
+    return Total->text();
+}
+
+void TOrks::CalcClick()
+{
+    const army::TotalsResult result = army::computeTotals(ArmyGrid_->rows());
+    if (!result.totals) {
+        showMessage(this, army::notAnIntegerMessage(result.badCost));
+        return;
+    }
+    const army::Totals &totals = *result.totals;
+    for (int c = 0; c < army::CategoryCount; ++c) {
+        pointsLabels[c]->setText(QString::number(totals.points[c]));
+        slotLabels[c]->setText(QString::number(totals.slots[c]));
+    }
+    Total->setText(QString::number(totals.totalPoints()));
+    TotalC->setText(QString::number(totals.totalSlots()));
+}
+
+void TOrks::Delete1Click()
+{
+    const int row = ArmyGrid_->currentArmyRow();
+    for (int c = 1; c < army::kCodeColumn; ++c)
+        ArmyGrid_->setCellText(c, row, QString());
+    CalcClick();
+}
+
+void TOrks::Clearall1Click()
+{
+    for (int r = 1; r <= army::kRows; ++r)
+        for (int c = 1; c < army::kCodeColumn; ++c)
+            ArmyGrid_->setCellText(c, r, QString());
+    CalcClick();
+}
+
+void TOrks::Exit1Click()
+{
+    close();
+}
+
+void TOrks::closeEvent(QCloseEvent *event)
+{
+    // Nothing is asked and nothing is saved; the about box and the preview go too.
+    if (about_)
+        about_->hide();
+    event->accept();
+}
+
+void TOrks::Index2Click()
+{
+    showMessage(this, QStringLiteral("Not help is available as of yet. Check ") + kWebAddress +
+                          QStringLiteral(" for the latest information."));
+}
+
+void TOrks::attachForms(TReportForm *report, TForm3 *about)
+{
+    report_ = report;
+    about_ = about;
+}
+
+TReportForm *TOrks::reportForm()
+{
+    if (!report_)
+        report_ = new TReportForm(this);
+    return report_;
+}
+
+TForm3 *TOrks::aboutForm()
+{
+    if (!about_)
+        about_ = new TForm3(this);
+    return about_;
+}
+
+void TOrks::About2Click()
+{
+    TForm3 *about = aboutForm();
+    about->show();
+    about->raise();
+    about->activateWindow();
+}

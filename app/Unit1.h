@@ -1,0 +1,92 @@
+#pragma once
+// The main window: the catalogue, the army grid, the header fields, the totals,
+// the menus, the command buttons and the file dialogs. It owns the widgets and
+// routes every event to its handler; the rules live in armylist/, catalogue/,
+// files/ and print/.
+
+#include "armylist/armylist.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class ArmyGrid;
+class QDateEdit;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class TForm3;
+class TReportForm;
+class Catalogue;
+
+class TOrks : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TOrks(QWidget *parent = nullptr);
+    ~TOrks() override;
+
+    // The other two forms are created after the main window, as at start-up;
+    // a window made without them creates its own on first use.
+    void attachForms(TReportForm *report, TForm3 *about);
+    TReportForm *reportForm();
+    TForm3 *aboutForm();
+
+    ArmyGrid *grid() const { return ArmyGrid_; }
+
+    // The document as the window shows it, and the same written back.
+    army::Document document() const;
+    QString totalCaption() const;
+
+    // Handlers, named after their controls.
+    void FormCreate();
+    void CalcClick();
+    void Delete1Click();
+    void Clearall1Click();
+    void Exit1Click();
+    void Index2Click();
+    void About2Click();
+    void Save1Click();
+    void Load1Click();
+    void SaveAsHTMfile1Click();
+    void SaveAsSKVfile1Click();
+    void Index1Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildLayout(QWidget *client);
+    void buildMenus();
+    void buildDialogs();
+    void buildTotals(QWidget *client);
+    void buildButtons(QWidget *client);
+    QString runSaveDialog(QFileDialog *dialog);
+    QString runOpenDialog(QFileDialog *dialog);
+
+    ArmyGrid *ArmyGrid_ = nullptr;
+    QLineEdit *ArmyName = nullptr;
+    QLineEdit *Author = nullptr;
+    QDateEdit *Date = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QPushButton *Calc = nullptr;
+
+    QFileDialog *OpenDialog = nullptr;
+    QFileDialog *SaveDialog = nullptr;
+    QFileDialog *HTMSaveDialog = nullptr;
+    QFileDialog *SKVSaveDialog = nullptr;
+
+    // Points labels HQ, E, T, FA, HS and slot labels HQC, EC, TC, FAC, HSC.
+    std::array<QLabel *, army::CategoryCount> pointsLabels{};
+    std::array<QLabel *, army::CategoryCount> slotLabels{};
+    QLabel *Total = nullptr;
+    QLabel *TotalC = nullptr;
+
+    Catalogue *catalogue_ = nullptr;
+    TReportForm *report_ = nullptr;
+    TForm3 *about_ = nullptr;
+};

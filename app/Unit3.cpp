@@ -1,0 +1,79 @@
+#include "app/Unit3.h"
+
+#include "app/artwork.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+TForm3::TForm3(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("About Gorvane"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(258, 281);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    setPalette(white);
+
+    QFont textFont;
+    textFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                          QStringLiteral("Arial")});
+    textFont.setPixelSize(11);
+    setFont(textFont);
+
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Bevel1"));
+    frame->setGeometry(0, 0, 258, 281);
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Raised);
+
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(1, 1, 256, 128);
+    picture->setPixmap(artwork::aboutPicture());
+
+    auto line = [this](int index, const QString &text, int top) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QStringLiteral("Label%1").arg(index));
+        l->setGeometry(9, top, 240, 15);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    line(1, QStringLiteral("Made by the Gorvane developers"), 137);
+    QLabel *credits = line(2, QStringLiteral("Credits"), 161);
+    QFont creditsFont = font();
+    creditsFont.setBold(true);
+    creditsFont.setUnderline(true);
+    credits->setFont(creditsFont);
+    const QStringList thanks = artwork::creditLines();
+    for (int i = 0; i < thanks.size(); ++i)
+        line(3 + i, thanks[i], 177 + 16 * i);
+}
+
+void TForm3::FormClick()
+{
+    hide();
+}
+
+void TForm3::mousePressEvent(QMouseEvent *event)
+{
+    // The picture and the text lines pass their clicks on to the form.
+    FormClick();
+    event->accept();
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}

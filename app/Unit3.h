@@ -1,0 +1,18 @@
+#pragma once
+// The about box: a borderless white card with a picture, the author line and
+// the credits. A click anywhere on it hides it again.
+
+#include <QWidget>
+
+class TForm3 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget *parent = nullptr);
+
+    void FormClick();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The program's own pictures, drawn at start-up: the two logos of the main
+// window, the about picture and the command buttons' glyphs; and the short
+// texts that go with them.
+
+#include <QIcon>
+#include <QPixmap>
+#include <QStringList>
+
+namespace artwork {
+
+QPixmap mainLogo();     // 87 x 43
+QPixmap bannerLogo();   // 87 x 22
+QPixmap aboutPicture(); // 256 x 128
+
+enum class Glyph { Save, Print, Html, Table };
+// A 16 x 16 glyph with its normal and its greyed (disabled) state.
+QIcon glyph(Glyph which);
+
+QStringList noticeLines();  // the three lines of the trademark notice
+QStringList creditLines();  // the six lines of thanks in the about box
+
+} // namespace artwork

@@ -1,0 +1,73 @@
+#pragma once
+// The army list: 40 rows of 13 text cells plus the three header values.
+// Everything is text; numbers are converted only where arithmetic needs them.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace army {
+
+inline constexpr int kRows = 40;     // army rows 1..40
+inline constexpr int kColumns = 13;  // columns 1..13; column 0 is only the drag handle
+
+// One row of the list; use cell(row, c) with the 1-based column number.
+using Row = std::array<QString, kColumns>;
+using Rows = std::array<Row, kRows>;
+
+inline const QString &cell(const Row &row, int column) { return row[column - 1]; }
+inline QString &cell(Row &row, int column) { return row[column - 1]; }
+inline const QString &cell(const Rows &rows, int column, int row) { return rows[row - 1][column - 1]; }
+inline QString &cell(Rows &rows, int column, int row) { return rows[row - 1][column - 1]; }
+
+// Column numbers that mean something to the program itself.
+inline constexpr int kNameColumn = 1;
+inline constexpr int kEquipmentColumn = 11;
+inline constexpr int kCostColumn = 12;
+inline constexpr int kCodeColumn = 13;
+
+// Titles of columns 1..13 (column 13 has none).
+const QStringList &columnTitles();
+
+struct Document {
+    QString name;
+    QString author;
+    QDate date;
+    Rows rows;
+};
+
+// Force-organisation categories in the order the totals table shows them.
+enum Category { HQ, Elites, Troops, FastAttack, HeavySupport, CategoryCount };
+
+struct Totals {
+    std::array<qint64, CategoryCount> points{};
+    std::array<int, CategoryCount> slots{};
+    qint64 other = 0;
+
+    qint64 totalPoints() const;
+    int totalSlots() const;
+};
+
+// Either the totals, or the first cost text that is not an integer.
+struct TotalsResult {
+    std::optional<Totals> totals;
+    QString badCost;
+};
+
+// A signed decimal integer in 32-bit range: optional sign, then digits, nothing else.
+std::optional<int> parseInteger(const QString &text);
+QString notAnIntegerMessage(const QString &text);
+
+// The category a code counts in and whether it takes a slot; codes are case-sensitive.
+struct CodeMeaning {
+    std::optional<Category> category;
+    bool slot = false;
+};
+CodeMeaning meaningOfCode(const QString &code);
+
+TotalsResult computeTotals(const Rows &rows);
+
+} // namespace army

@@ -1,0 +1,86 @@
+#pragma once
+// Small helpers shared by the test programs.
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace testsupport {
+
+// Runs `answer` on the next modal dialog that opens (found as the active modal
+// widget), from a zero-delay timer, as a user would answer it.
+inline void answerNextDialog(std::function<void(QWidget *)> answer)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, answer] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+        }
+    });
+    poll->start();
+}
+
+// Accepts the next message box and reports its text into `text`.
+inline void acceptNextMessage(QString *text, QString *title = nullptr)
+{
+    answerNextDialog([text, title](QWidget *w) {
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            if (text)
+                *text = box->text();
+            if (title)
+                *title = box->windowTitle();
+            box->accept();
+        } else if (auto *dialog = qobject_cast<QDialog *>(w)) {
+            dialog->reject();
+        }
+    });
+}
+
+} // namespace testsupport
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// A tiny tmpfs mounted for the life of the object, to make a disk run full.
+// `mounted()` is false where mounting is not allowed (then skip the test).
+class TinyTmpfs
+{
+public:
+    explicit TinyTmpfs(const QString &size = QStringLiteral("64k"))
+    {
+        if (!dir_.isValid())
+            return;
+        const int rc = QProcess::execute(QStringLiteral("mount"),
+                                         {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                          QStringLiteral("-o"), QStringLiteral("size=") + size,
+                                          QStringLiteral("tmpfs"), dir_.path()});
+        mounted_ = rc == 0;
+    }
+    ~TinyTmpfs()
+    {
+        if (mounted_)
+            QProcess::execute(QStringLiteral("umount"), {dir_.path()});
+    }
+    TinyTmpfs(const TinyTmpfs &) = delete;
+    TinyTmpfs &operator=(const TinyTmpfs &) = delete;
+
+    bool mounted() const { return mounted_; }
+    QString path() const { return dir_.path(); }
+    QString filePath(const QString &name) const { return QDir(dir_.path()).filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+} // namespace testsupport
