@@ -1,0 +1,237 @@
+#include "files/armylistfile.h"
+
+#include "armylist/datetext.h"
+
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace files {
+
+namespace {
+
+const QString kFileId = QStringLiteral("GVR");
+const QString kArmyId = QStringLiteral("Orks");
+const QString kVersion40 = QStringLiteral("40");
+const QString kVersion41 = QStringLiteral("41");
+const QString kEnd = QStringLiteral("END");
+
+constexpr char kLineEnd[] = "\r\n";
+
+// Reads the text line by line. At the end nothing is read and the last line
+// read stays what it was: the reader's checks rely on that.
+class LineReader
+{
+public:
+    explicit LineReader(const QString &text) : text_(text) {}
+
+    bool read()
+    {
+        const qsizetype size = text_.size();
+        if (pos_ >= size)
+            return false;
+        const qsizetype start = pos_;
+        while (pos_ < size && text_[pos_] != u'\r' && text_[pos_] != u'\n')
+            ++pos_;
+        last_ = text_.mid(start, pos_ - start);
+        if (pos_ < size) {
+            if (text_[pos_] == u'\r' && pos_ + 1 < size && text_[pos_ + 1] == u'\n')
+                pos_ += 2;
+            else
+                ++pos_;
+        }
+        return true;
+    }
+
+    const QString &last() const { return last_; }
+
+private:
+    const QString &text_;
+    qsizetype pos_ = 0;
+    QString last_;
+};
+
+void appendLine(QByteArray &out, const QString &value)
+{
+    QString oneLine = value;
+    oneLine.replace(u'\r', u' ');
+    oneLine.replace(u'\n', u' ');
+    out += oneLine.toUtf8();
+    out += kLineEnd;
+}
+
+} // namespace
+
+QByteArray writeArmyList(const army::Document &document, const QLocale &locale)
+{
+    QByteArray out;
+    out.reserve(4096);
+    appendLine(out, kFileId);
+    appendLine(out, kArmyId);
+    appendLine(out, kVersion41);
+    appendLine(out, document.name);
+    appendLine(out, document.author);
+    appendLine(out, army::dateText(document.date, locale));
+    for (const army::Row &row : document.rows)
+        for (const QString &cell : row)
+            appendLine(out, cell);
+    appendLine(out, kEnd);
+    return out;
+}
+
+QString windows1252ByTable(QByteArrayView bytes)
+{
+    // 0x80..0x9F; everything else is the same as Latin-1.
+    static constexpr char16_t kHigh[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
+QString decodeFileText(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+
+    // Stateless, so that a sequence cut off at the end counts as an error; the
+    // mark is kept, having been dropped above once.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+
+    QStringDecoder cp1252("windows-1252", QStringConverter::Flag::Stateless |
+                                              QStringConverter::Flag::ConvertInitialBom);
+    if (cp1252.isValid()) {
+        text = cp1252(bytes);
+        if (!cp1252.hasError())
+            return text;
+    }
+    return windows1252ByTable(bytes);
+}
+
+ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
+                        const ReadContext &context)
+{
+    ReadResult result;
+    result.document = current;
+
+    const QString text = decodeFileText(bytes);
+    LineReader in(text);
+
+    in.read();
+    if (in.last() != kFileId) {
+        result.message = notAGvrFileMessage();
+        return result;
+    }
+    in.read();
+    if (in.last() != kArmyId) {
+        result.message = notAnOrkFileMessage(context.path, in.last());
+        return result;
+    }
+    in.read();
+    if (in.last() == kVersion40) {
+        result.columns = army::kColumns - 1;
+    } else if (in.last() == kVersion41) {
+        result.columns = army::kColumns;
+    } else {
+        result.message = unknownVersionMessage(context.path);
+        return result;
+    }
+
+    // The header is taken over only once its date is known to be good, so that a
+    // refused file changes nothing in the window.
+    std::optional<QString> name;
+    std::optional<QString> author;
+    if (in.read())
+        name = in.last();
+    if (in.read())
+        author = in.last();
+    if (in.read()) {
+        const std::optional<QDate> date =
+            army::parseDateText(in.last(), context.today, context.locale);
+        if (!date || *date < context.earliest || *date > context.latest) {
+            result.message = army::notADateMessage(in.last());
+            return result;
+        }
+        result.document.date = *date;
+        result.dateRead = true;
+    }
+    if (name) {
+        result.document.name = *name;
+        result.nameRead = true;
+    }
+    if (author) {
+        result.document.author = *author;
+        result.authorRead = true;
+    }
+
+    // The grid is not cleared first: a cell changes only when a line is read for it.
+    bool more = true;
+    for (int r = 1; r <= army::kRows && more; ++r) {
+        for (int c = 1; c <= result.columns && more; ++c) {
+            more = in.read();
+            if (more) {
+                army::cell(result.document.rows, c, r) = in.last();
+                ++result.cellsRead;
+            }
+        }
+    }
+
+    in.read();
+    if (in.last() != kEnd)
+        result.message = unexpectedEndMessage();
+    return result;
+}
+
+QString notAGvrFileMessage()
+{
+    return QStringLiteral("Not a GVR-file");
+}
+
+QString notAnOrkFileMessage(const QString &path, const QString &id)
+{
+    return QStringLiteral("The file ") + path + QStringLiteral(" is not an Ork-file. It has an ID of ") + id;
+}
+
+QString unknownVersionMessage(const QString &path)
+{
+    return QStringLiteral("The file ") + path +
+           QStringLiteral(" was generated with a version not known to this version.");
+}
+
+QString unexpectedEndMessage()
+{
+    return QStringLiteral("Unexpected end of file.");
+}
+
+QString cannotCreateMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot create file ") + path + QStringLiteral(": ") + reason;
+}
+
+QString cannotWriteMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot write file ") + path + QStringLiteral(": ") + reason;
+}
+
+QString cannotOpenMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot open file ") + path + QStringLiteral(": ") + reason;
+}
+
+QString cannotReadMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot read file ") + path + QStringLiteral(": ") + reason;
+}
+
+} // namespace files

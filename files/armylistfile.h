@@ -1,0 +1,86 @@
+#pragma once
+// The army-list file (".gvr"): a text file with one value per line.
+//
+//   line 1  "GVR"          line 4  army name      line 7 ...  the cells, row by row,
+//   line 2  "Orks"         line 5  author                     columns 1..N of rows 1..40
+//   line 3  "40" or "41"   line 6  date text      last line   "END"
+//
+// Version "41" has N = 13 (527 lines), version "40" has N = 12 (487 lines, no
+// category column). Only "41" is written.
+//
+// Both directions are pure: a document in, the bytes out; the bytes and the
+// window's present document in, the document the window should show out, with
+// what was read and the message to show. The window only adds the dialogs.
+
+#include "armylist/armylist.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+namespace files {
+
+inline constexpr int kWrittenLineCount = 6 + army::kRows * army::kColumns + 1;  // 527
+
+// The bytes of a version "41" file: UTF-8, CR LF after every line, the date as
+// army::dateText. A line break inside a value would shift every later line, so
+// each CR or LF in a value is written as a blank.
+QByteArray writeArmyList(const army::Document &document, const QLocale &locale = QLocale());
+
+struct ReadContext {
+    QString path;                         // as the dialog returned it; only shown in messages
+    QDate today = QDate::currentDate();   // for two-digit years
+    QLocale locale = QLocale();
+    // The dates the window can hold; a date outside is refused like an unreadable one
+    // (the defaults are those of QDateEdit).
+    QDate earliest = QDate(1752, 9, 14);
+    QDate latest = QDate(9999, 12, 31);
+};
+
+struct ReadResult {
+    // The present document with everything that was read put in; the rest as it was.
+    army::Document document;
+    bool nameRead = false;
+    bool authorRead = false;
+    bool dateRead = false;
+    int columns = 0;    // 12 or 13 once the version is known, else 0
+    int cellsRead = 0;  // cells taken over, row by row over `columns` columns
+    QString message;    // to show once reading is done; empty when all went well
+
+    bool cellRead(int column, int row) const
+    {
+        return column >= 1 && column <= columns && row >= 1 &&
+               (row - 1) * columns + (column - 1) < cellsRead;
+    }
+    bool changedAnything() const { return nameRead || authorRead || dateRead || cellsRead > 0; }
+};
+
+// Reads a file of version "40" or "41". A file that is valid UTF-8 is read as
+// UTF-8, any other as Windows-1252; lines end at CR LF, LF or CR and are taken
+// whole, blanks included. A short file gives what it has and then says so; a
+// date line that cannot be read changes nothing at all.
+ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
+                        const ReadContext &context = {});
+
+// The text of a file: UTF-8 when the bytes are valid UTF-8 (a leading byte-order
+// mark is dropped), otherwise Windows-1252.
+QString decodeFileText(QByteArrayView bytes);
+// Windows-1252 by the program's own table, for systems whose Qt has no such codec;
+// the five bytes the code page leaves undefined become the C1 controls of the same value.
+QString windows1252ByTable(QByteArrayView bytes);
+
+// Messages of the reader.
+QString notAGvrFileMessage();
+QString notAnOrkFileMessage(const QString &path, const QString &id);
+QString unknownVersionMessage(const QString &path);
+QString unexpectedEndMessage();
+
+// The platform-style texts for a file that cannot be created, written, opened or read.
+QString cannotCreateMessage(const QString &path, const QString &reason);
+QString cannotWriteMessage(const QString &path, const QString &reason);
+QString cannotOpenMessage(const QString &path, const QString &reason);
+QString cannotReadMessage(const QString &path, const QString &reason);
+
+} // namespace files
