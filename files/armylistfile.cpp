@@ -51,6 +51,35 @@ private:
     QString last_;
 };
 
+// Where the first `count` lines of the bytes end, line ends included. CR and LF
+// are the same bytes in UTF-8 and in Windows-1252, so lines can be found before
+// the encoding is known.
+qsizetype endOfLines(QByteArrayView bytes, int count, QByteArrayView *lastLine = nullptr)
+{
+    qsizetype pos = 0;
+    const qsizetype size = bytes.size();
+    for (int i = 0; i < count && pos < size; ++i) {
+        const qsizetype start = pos;
+        while (pos < size && bytes[pos] != '\r' && bytes[pos] != '\n')
+            ++pos;
+        if (lastLine)
+            *lastLine = bytes.sliced(start, pos - start);
+        if (pos < size)
+            pos += (bytes[pos] == '\r' && pos + 1 < size && bytes[pos + 1] == '\n') ? 2 : 1;
+    }
+    return pos;
+}
+
+// The most lines a file of the version on line 3 can have read from it; the
+// encoding is judged on these alone, since whatever follows is ignored.
+qsizetype endOfUsedLines(QByteArrayView bytes)
+{
+    QByteArrayView versionLine;
+    endOfLines(bytes, 3, &versionLine);
+    const int columns = versionLine == "40" ? army::kColumns - 1 : army::kColumns;
+    return endOfLines(bytes, 6 + army::kRows * columns + 1);
+}
+
 void appendLine(QByteArray &out, const QString &value)
 {
     QString oneLine = value;
@@ -125,7 +154,9 @@ ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
     ReadResult result;
     result.document = current;
 
-    const QString text = decodeFileText(bytes);
+    const QByteArrayView all(bytes);
+    const qsizetype mark = all.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QString text = decodeFileText(all.first(mark + endOfUsedLines(all.sliced(mark))));
     LineReader in(text);
 
     in.read();

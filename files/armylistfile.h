@@ -57,8 +57,9 @@ struct ReadResult {
     bool changedAnything() const { return nameRead || authorRead || dateRead || cellsRead > 0; }
 };
 
-// Reads a file of version "40" or "41". A file that is valid UTF-8 is read as
-// UTF-8, any other as Windows-1252; lines end at CR LF, LF or CR and are taken
+// Reads a file of version "40" or "41". The lines its version can use are read
+// as UTF-8 when they are valid UTF-8, otherwise as Windows-1252 (what follows
+// them is ignored and does not count); lines end at CR LF, LF or CR and are taken
 // whole, blanks included. A short file gives what it has and then says so; a
 // date line that cannot be read changes nothing at all.
 ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
