@@ -1,10 +1,45 @@
 // The export handlers of the main window: the HTML page and the semicolon file.
 #include "app/Unit1.h"
 
+#include "app/messagebox.h"
+#include "armylist/armygrid.h"
+#include "files/htmlexport.h"
+#include "files/savefile.h"
+#include "files/skvexport.h"
+
+namespace {
+
+// Writes a finished export. The bytes go through a temporary file, so a write
+// that fails half-way (a full disk) leaves an earlier file of that name as it was.
+void writeExport(QWidget *parent, const QString &path, const QByteArray &bytes)
+{
+    const files::WriteResult result = files::writeWholeFile(path, bytes);
+    switch (result.status) {
+    case files::WriteResult::Written:
+        break;
+    case files::WriteResult::OpenFailed:
+        showMessage(parent, QStringLiteral("File access error! File could be in use or something..."));
+        break;
+    case files::WriteResult::WriteFailed:
+        showMessage(parent, result.error);
+        break;
+    }
+}
+
+} // namespace
+
 void TOrks::SaveAsHTMfile1Click()
 {
+    const QString path = runSaveDialog(HTMSaveDialog);
+    if (path.isEmpty())
+        return;
+    writeExport(this, path, files::htmlExport(grid()->rows(), totalCaption()));
 }
 
 void TOrks::SaveAsSKVfile1Click()
 {
+    const QString path = runSaveDialog(SKVSaveDialog);
+    if (path.isEmpty())
+        return;
+    writeExport(this, path, files::skvExport(grid()->rows(), totalCaption()));
 }
