@@ -367,6 +367,15 @@ void TOrks::CalcClick()
     TotalC->setText(QString::number(totals.totalSlots()));
 }
 
+void TOrks::pasteRow(const army::Row &row)
+{
+    const int current = ArmyGrid_->currentArmyRow();
+    ArmyGrid_->setRow(current, row);
+    if (current < army::kRows)
+        ArmyGrid_->setCurrentArmyRow(current + 1);
+    CalcClick();
+}
+
 void TOrks::Delete1Click()
 {
     const int row = ArmyGrid_->currentArmyRow();

@@ -41,6 +41,10 @@ public:
     army::Document document() const;
     QString totalCaption() const;
 
+    // Writes an entry's row into the current row, moves on to the next row
+    // unless this is the last, and recomputes the totals.
+    void pasteRow(const army::Row &row);
+
     // Handlers, named after their controls.
     void FormCreate();
     void CalcClick();

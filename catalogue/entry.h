@@ -1,0 +1,106 @@
+#pragma once
+// A catalogue entry is declared once: its prefix, its page, its category code,
+// its controls, its points rule and its row builder. The window builds the
+// entry's page from the declaration; the rules read an EntryState, a plain
+// read-only view of the option values, which a test can build from a literal.
+
+#include "armylist/armylist.h"
+
+#include <QHash>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace catalogue {
+
+enum class ControlKind {
+    CheckList,   // items with tick boxes
+    Counter,     // a read-only count with up-down arrows, in "Special equipment" or a box of its own
+    ModelCount,  // the mob's size, in "Mobsize"
+    RadioGroup,  // one choice of several
+    DropDown,    // one choice of several, in a list limited to its items
+    CheckBox,
+    TrackBar,    // vertical slider
+};
+
+struct ControlDecl {
+    ControlKind kind;
+    QString name;        // the control's objectName, such as "HQWBAmmoRunt"
+    QString caption;     // label, box caption or check-box text
+    QStringList items;   // check list, radio group, drop-down
+    int minimum = 0;
+    int maximum = 0;
+    int start = 0;       // counter value, or the index chosen at start
+    QString box;         // caption of the box it stands in, where not the shared layout's
+    QRect geometry;      // of that box, where the layout gives it
+};
+
+ControlDecl checkList(const QString &name, const QStringList &items,
+                      const QString &box = QStringLiteral("Equipment"));
+ControlDecl counter(const QString &name, const QString &caption, int minimum, int maximum,
+                    int start = 0, const QString &box = QStringLiteral("Special equipment"));
+ControlDecl modelCount(const QString &name, int minimum, int maximum, int start);
+ControlDecl radioGroup(const QString &name, const QString &caption, const QStringList &items,
+                       int start = 0, QRect geometry = {});
+ControlDecl dropDown(const QString &name, const QStringList &items, const QString &box,
+                     QRect geometry = {});
+ControlDecl checkBox(const QString &name, const QString &caption, const QString &box);
+
+class EntryState;
+
+struct EntryDecl {
+    QString prefix;                  // "HQWB"
+    QStringList page;                // captions from the top page down: {"HQ", "Warboss", "Warboss"}
+    QString code;                    // category code written in column 13
+    std::vector<ControlDecl> controls;
+    std::function<int(const EntryState &)> points;         // the points rule (<PFX>Calc)
+    std::function<army::Row(const EntryState &)> row;      // the row it pastes (<PFX>PasteClick)
+    QString pasteButton;             // objectName of "Paste" where it is not <PFX>Paste
+    bool editablePoints = false;     // the one points field the user may type into
+    bool hasPoints = true;           // entries without a points field paste a fixed cost
+
+    QString pointsName() const { return prefix + QStringLiteral("Points"); }
+    QString pasteName() const { return pasteButton.isEmpty() ? prefix + QStringLiteral("Paste") : pasteButton; }
+    const ControlDecl *control(const QString &name) const;
+};
+
+// The option values of one entry, by control name.
+class EntryState
+{
+public:
+    // The settings the entry's controls have at start-up.
+    static EntryState initial(const EntryDecl &decl);
+
+    QStringList ticked(const QString &list) const;       // ticked items, in list order
+    bool isTicked(const QString &list, const QString &item) const;
+    int value(const QString &name) const;                 // counter, model count, slider; index of a choice
+    QString valueText(const QString &name) const;         // the decimal text a counter shows
+    QString choice(const QString &name) const;            // text of the chosen radio or drop-down item
+    bool checked(const QString &name) const;
+
+    // Changes, for building a state by hand; they return the state for chaining.
+    EntryState &tick(const QString &list, const QStringList &items);  // ticks these, in list order
+    EntryState &set(const QString &name, int value);
+    EntryState &choose(const QString &name, const QString &item);
+    EntryState &check(const QString &name, bool on = true);
+
+private:
+    struct Value {
+        int number = 0;
+        bool on = false;
+        QStringList ticked;
+    };
+    const EntryDecl *decl_ = nullptr;
+    QHash<QString, Value> values_;
+};
+
+// The points text the entry's field shows for a state.
+inline QString pointsText(const EntryDecl &decl, const EntryState &state)
+{
+    return QString::number(decl.points(state));
+}
+
+} // namespace catalogue

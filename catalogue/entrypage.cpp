@@ -1,0 +1,251 @@
+#include "catalogue/entrypage.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <map>
+
+namespace catalogue {
+
+namespace {
+
+// Shared layout, in pixels on the entry's page.
+const QRect kListBox(8, 0, 169, 141);
+const QRect kListInBox(8, 16, 153, 116);
+constexpr int kCounterBoxLeft = 184;
+constexpr int kCounterBoxWidth = 137;
+const QRect kMobsizeBox(264, 96, 57, 45);
+const QRect kSummaryBox(328, 96, 121, 45);
+constexpr int kLineStep = 24;
+
+QString boxName(const EntryDecl &decl, const QString &caption)
+{
+    QString compact = caption;
+    compact.remove(u' ');
+    return decl.prefix + QStringLiteral("Box") + compact;
+}
+
+QGroupBox *makeBox(QWidget *page, const EntryDecl &decl, const QString &caption, QRect geometry)
+{
+    auto *box = new QGroupBox(caption, page);
+    box->setObjectName(boxName(decl, caption));
+    box->setGeometry(geometry);
+    return box;
+}
+
+} // namespace
+
+CountEdit::CountEdit(QWidget *parent)
+    : QSpinBox(parent)
+{
+    lineEdit()->setReadOnly(true);
+    setWrapping(false);
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    setAlignment(Qt::AlignLeft);
+}
+
+EntryPage::EntryPage(const EntryDecl &decl, QWidget *page)
+    : decl_(&decl)
+{
+    // Controls grouped by the box they stand in, boxes in order of first mention.
+    std::vector<QString> boxOrder;
+    std::map<QString, std::vector<const ControlDecl *>> boxes;
+    for (const ControlDecl &c : decl.controls) {
+        if (!boxes.count(c.box))
+            boxOrder.push_back(c.box);
+        boxes[c.box].push_back(&c);
+    }
+
+    int nextFreeTop = 0;  // boxes without a declared place stack below "Special equipment"
+    for (const QString &caption : boxOrder) {
+        const std::vector<const ControlDecl *> &members = boxes[caption];
+        const ControlDecl &first = *members.front();
+        const int lines = int(members.size());
+
+        switch (first.kind) {
+        case ControlKind::CheckList: {
+            QGroupBox *box = makeBox(page, decl, caption, first.geometry.isNull() ? kListBox : first.geometry);
+            auto *list = new QListWidget(box);
+            list->setObjectName(first.name);
+            list->setGeometry(kListInBox);
+            for (const QString &text : first.items) {
+                auto *item = new QListWidgetItem(text, list);
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+                item->setCheckState(Qt::Unchecked);
+            }
+            controls_.insert(first.name, list);
+            break;
+        }
+        case ControlKind::ModelCount: {
+            QGroupBox *box = makeBox(page, decl, caption, kMobsizeBox);
+            auto *count = new CountEdit(box);
+            count->setObjectName(first.name);
+            count->setGeometry(8, 16, 40, 21);
+            count->setRange(first.minimum, first.maximum);
+            count->setValue(first.start);
+            controls_.insert(first.name, count);
+            break;
+        }
+        case ControlKind::RadioGroup: {
+            const QRect geometry = first.geometry.isNull()
+                                       ? QRect(kCounterBoxLeft, nextFreeTop, kCounterBoxWidth,
+                                               21 + 18 * int(first.items.size()))
+                                       : first.geometry;
+            auto *box = new QGroupBox(caption, page);
+            box->setObjectName(first.name);
+            box->setGeometry(geometry);
+            auto *group = new QButtonGroup(box);
+            for (int i = 0; i < first.items.size(); ++i) {
+                auto *radio = new QRadioButton(first.items[i], box);
+                radio->setGeometry(8, 16 + 18 * i, geometry.width() - 16, 17);
+                radio->setChecked(i == first.start);
+                group->addButton(radio, i);
+            }
+            controls_.insert(first.name, box);
+            nextFreeTop = std::max(nextFreeTop, geometry.bottom() + 1);
+            break;
+        }
+        case ControlKind::Counter:
+        case ControlKind::CheckBox:
+        case ControlKind::DropDown:
+        case ControlKind::TrackBar: {
+            const QRect geometry = first.geometry.isNull()
+                                       ? QRect(kCounterBoxLeft, nextFreeTop, kCounterBoxWidth,
+                                               21 + kLineStep * lines)
+                                       : first.geometry;
+            QGroupBox *box = makeBox(page, decl, caption, geometry);
+            for (int i = 0; i < lines; ++i) {
+                const ControlDecl &c = *members[i];
+                const int top = 16 + kLineStep * i;
+                QWidget *widget = nullptr;
+                if (c.kind == ControlKind::Counter) {
+                    auto *label = new QLabel(c.caption, box);
+                    label->setGeometry(8, top + 3, 88, 15);
+                    auto *count = new CountEdit(box);
+                    count->setGeometry(96, top, 32, 21);
+                    count->setRange(c.minimum, c.maximum);
+                    count->setValue(c.start);
+                    widget = count;
+                } else if (c.kind == ControlKind::CheckBox) {
+                    auto *check = new QCheckBox(c.caption, box);
+                    check->setGeometry(8, top, geometry.width() - 16, 21);
+                    widget = check;
+                } else if (c.kind == ControlKind::DropDown) {
+                    auto *combo = new QComboBox(box);
+                    combo->addItems(c.items);
+                    combo->setGeometry(8, top, geometry.width() - 16, 21);
+                    widget = combo;
+                } else {
+                    auto *slider = new QSlider(Qt::Vertical, box);
+                    slider->setRange(c.minimum, c.maximum);
+                    slider->setValue(c.start);
+                    slider->setGeometry(8, 16, 24, geometry.height() - 24);
+                    widget = slider;
+                }
+                widget->setObjectName(c.name);
+                controls_.insert(c.name, widget);
+            }
+            nextFreeTop = std::max(nextFreeTop, geometry.bottom() + 1);
+            break;
+        }
+        }
+    }
+
+    QGroupBox *summary = makeBox(page, decl, QStringLiteral("Summary"), kSummaryBox);
+    auto *pointsLabel = new QLabel(QStringLiteral("Points"), summary);
+    pointsLabel->setGeometry(6, 19, 34, 15);
+    points_ = new QLineEdit(summary);
+    points_->setObjectName(decl.pointsName());
+    points_->setGeometry(40, 16, 33, 21);
+    points_->setText(decl.hasPoints ? pointsText(decl, EntryState::initial(decl)) : QString());
+    points_->setReadOnly(!decl.editablePoints);
+    points_->setEnabled(decl.editablePoints);
+    points_->setVisible(decl.hasPoints);
+    pointsLabel->setVisible(decl.hasPoints);
+    paste_ = new QPushButton(QStringLiteral("Paste"), summary);
+    paste_->setObjectName(decl.pasteName());
+    paste_->setGeometry(78, 16, 37, 21);
+}
+
+EntryState EntryPage::state() const
+{
+    EntryState state = EntryState::initial(*decl_);
+    for (const ControlDecl &c : decl_->controls) {
+        QWidget *widget = controls_.value(c.name);
+        switch (c.kind) {
+        case ControlKind::CheckList: {
+            auto *list = static_cast<QListWidget *>(widget);
+            QStringList ticked;
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->checkState() == Qt::Checked)
+                    ticked << list->item(i)->text();
+            state.tick(c.name, ticked);
+            break;
+        }
+        case ControlKind::Counter:
+        case ControlKind::ModelCount:
+            state.set(c.name, static_cast<QSpinBox *>(widget)->value());
+            break;
+        case ControlKind::TrackBar:
+            state.set(c.name, static_cast<QSlider *>(widget)->value());
+            break;
+        case ControlKind::RadioGroup:
+            state.set(c.name, widget->findChild<QButtonGroup *>()->checkedId());
+            break;
+        case ControlKind::DropDown:
+            state.set(c.name, static_cast<QComboBox *>(widget)->currentIndex());
+            break;
+        case ControlKind::CheckBox:
+            state.check(c.name, static_cast<QCheckBox *>(widget)->isChecked());
+            break;
+        }
+    }
+    return state;
+}
+
+void EntryPage::onOptionChanged(QObject *context, const std::function<void()> &changed) const
+{
+    for (const ControlDecl &c : decl_->controls) {
+        QWidget *widget = controls_.value(c.name);
+        switch (c.kind) {
+        case ControlKind::CheckList:
+            QObject::connect(static_cast<QListWidget *>(widget), &QListWidget::itemChanged, context,
+                             [changed](QListWidgetItem *) { changed(); });
+            break;
+        case ControlKind::Counter:
+        case ControlKind::ModelCount:
+            QObject::connect(static_cast<QSpinBox *>(widget), &QSpinBox::valueChanged, context,
+                             [changed](int) { changed(); });
+            break;
+        case ControlKind::TrackBar:
+            QObject::connect(static_cast<QSlider *>(widget), &QSlider::valueChanged, context,
+                             [changed](int) { changed(); });
+            break;
+        case ControlKind::RadioGroup:
+            QObject::connect(widget->findChild<QButtonGroup *>(), &QButtonGroup::idToggled, context,
+                             [changed](int, bool on) {
+                                 if (on)
+                                     changed();
+                             });
+            break;
+        case ControlKind::DropDown:
+            QObject::connect(static_cast<QComboBox *>(widget), &QComboBox::currentIndexChanged, context,
+                             [changed](int) { changed(); });
+            break;
+        case ControlKind::CheckBox:
+            QObject::connect(static_cast<QCheckBox *>(widget), &QCheckBox::toggled, context,
+                             [changed](bool) { changed(); });
+            break;
+        }
+    }
+}
+
+} // namespace catalogue

@@ -1,0 +1,98 @@
+// HQ: the Warboss, the Big Mek and the Painboss, each with the characters and
+// the Wartrukk that may go with him.
+#include "catalogue/character.h"
+#include "catalogue/entries.h"
+#include "catalogue/vehicles.h"
+#include "catalogue/wargearlists.h"
+
+namespace catalogue {
+
+namespace {
+
+Profile profile(const char *ws, const char *bs, const char *s, const char *t, const char *w,
+                const char *i, const char *a, const char *ld, const char *sv)
+{
+    return {ws, bs, s, t, w, i, a, ld, sv};
+}
+
+// "- Nob" for one, "-3 Nobs" for three.
+QString nobsUnit(const EntryState &state)
+{
+    const QString count = state.valueText(QStringLiteral("HQWBNobCount"));
+    return count == QLatin1String("1") ? QStringLiteral("- Nob")
+                                       : u'-' + count + QStringLiteral(" Nobs");
+}
+
+EntryDecl cyborks()
+{
+    const QString count = QStringLiteral("HQPBCOCount");
+    EntryDecl decl;
+    decl.prefix = QStringLiteral("HQPBCO");
+    decl.page = {"HQ", "Painboss", "Cyborks"};
+    decl.code = QStringLiteral("hq");
+    decl.controls = {modelCount(count, 4, 9, 4)};
+    decl.editablePoints = true;
+    decl.points = [count](const EntryState &state) { return 13 * state.value(count); };
+    decl.row = [count](const EntryState &state) {
+        return makeRow(QStringLiteral("- ") + state.valueText(count) + QStringLiteral(" Cyborks"),
+                       profile("4", "2", "4", "5", "1", "2", "2", "7", "i5+"),
+                       QStringLiteral("Choppa, Slugga"), QStringLiteral("hq"));
+    };
+    return decl;
+}
+
+} // namespace
+
+std::vector<EntryDecl> hqEntries()
+{
+    const Modifiers warboss = characterModifiers("7", "10", "10", "10");
+    const Modifiers nob = characterModifiers("6", "8", "8", "8");
+    const Modifiers mekboy = characterModifiers("5", "6");
+    const Modifiers painboss = characterModifiers("6", "8");
+    const Profile mekProfile = profile("4", "2", "3", "4", "1", "2", "2", "7", "6+");
+
+    return {
+        characterEntry({.prefix = "HQWB", .page = {"HQ", "Warboss", "Warboss"}, .code = "HQ",
+                        .wargear = nobWargear(), .counters = {kAmmoRunt, kAttackSquig},
+                        .base = 60, .unit = fixedUnit("Warboss"),
+                        .profile = profile("5", "2", "5", "4", "3", "4", "4", "9", "6+"),
+                        .modifiers = warboss}),
+        characterEntry({.prefix = "HQWBNob", .page = {"HQ", "Warboss", "Nob(s)"}, .code = "hq",
+                        .wargear = nobWargear(), .counters = {kAmmoRunt, kAttackSquig},
+                        .base = 20, .models = ModelCountRange{1, 10, 1}, .unit = nobsUnit,
+                        .profile = profile("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
+                        .modifiers = nob}),
+        characterEntry({.prefix = "HQWBMB", .page = {"HQ", "Warboss", "Mekboy"}, .code = "hq",
+                        .wargear = mekboyWargear(),
+                        .counters = {kAmmoRunt, kAttackSquig, kGrotOiler}, .base = 10,
+                        .unit = fixedUnit("- Mekboy"), .profile = mekProfile, .modifiers = mekboy}),
+        characterEntry({.prefix = "HQWBMD", .page = {"HQ", "Warboss", "Mad Dok"}, .code = "hq",
+                        .wargear = dokWargear(),
+                        .counters = {kAmmoRunt, kAttackSquig, kGrotOrderly}, .base = 10,
+                        .unit = fixedUnit("- Mad Dok"), .profile = mekProfile, .modifiers = mekboy}),
+        wartrukkEntry("HQWBWT", {"HQ", "Warboss", "Wartrukk"}, "hq", "HQWBWartrukkPaste"),
+
+        characterEntry({.prefix = "HQBM", .page = {"HQ", "Big Mek", "Big Mek"}, .code = "HQ",
+                        .wargear = bigMekWargear(),
+                        .counters = {kAmmoRunt, kAttackSquig, kGrotOiler}, .base = 25,
+                        .unit = fixedUnit("Big Mek"),
+                        .profile = profile("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
+                        .modifiers = nob}),
+        characterEntry({.prefix = "HQBMMB", .page = {"HQ", "Big Mek", "Mekboy"}, .code = "hq",
+                        .wargear = mekboyWargear(),
+                        .counters = {kAmmoRunt, kAttackSquig, kGrotOiler}, .base = 10,
+                        .unit = fixedUnit("- Mekboy"), .profile = mekProfile, .modifiers = mekboy}),
+        wartrukkEntry("HQBMWT", {"HQ", "Big Mek", "Wartrukk"}, "hq"),
+
+        characterEntry({.prefix = "HQPB", .page = {"HQ", "Painboss", "Painboss"}, .code = "HQ",
+                        .wargear = dokWargear(),
+                        .counters = {kAmmoRunt, kAttackSquig, kGrotOrderly}, .base = 25,
+                        .unit = fixedUnit("Painboss"),
+                        .profile = profile("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
+                        .modifiers = painboss}),
+        cyborks(),
+        wartrukkEntry("HQPBWT", {"HQ", "Painboss", "Wartrukk"}, "hq"),
+    };
+}
+
+} // namespace catalogue

@@ -1,0 +1,14 @@
+#pragma once
+// Check lists that several entries offer, items in the order shown.
+
+#include <QStringList>
+
+namespace catalogue {
+
+const QStringList &nobWargear();      // Warboss, Nobs: 26 items
+const QStringList &mekboyWargear();   // Mekboys: 26 items
+const QStringList &dokWargear();      // Mad Dok, Painboss: 23 items
+const QStringList &bigMekWargear();   // Big Mek: 31 items
+const QStringList &trukkUpgrades();   // Wartrukks: 11 upgrades
+
+} // namespace catalogue
