@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 namespace {
@@ -403,6 +404,20 @@ void TOrks::closeEvent(QCloseEvent *event)
     if (about_)
         about_->hide();
     event->accept();
+}
+
+void TOrks::showEvent(QShowEvent *event)
+{
+    // Centred on the screen the first time it is shown.
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen *display = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(display->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
 }
 
 void TOrks::Index2Click()

@@ -61,6 +61,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildLayout(QWidget *client);
@@ -93,4 +94,5 @@ private:
     Catalogue *catalogue_ = nullptr;
     TReportForm *report_ = nullptr;
     TForm3 *about_ = nullptr;
+    bool placed_ = false;
 };

@@ -179,7 +179,7 @@ QIcon glyph(Glyph which)
 
 QStringList noticeLines()
 {
-    return {QStringLiteral("Warhammer 40,000 & its marks are TMs"),
+    return {QStringLiteral("Warhammer 40,000 & its marks: TMs"),
             QStringLiteral("of Games Workshop Ltd, used without"),
             QStringLiteral("permission. All rights reserved.")};
 }
