@@ -12,11 +12,19 @@
 namespace testsupport {
 
 // Runs `answer` on the next modal dialog that opens (found as the active modal
-// widget), from a zero-delay timer, as a user would answer it.
+// widget), from a short timer, as a user would answer it. It gives up after a
+// few seconds, so a dialog that never came cannot catch a later test's dialog.
 inline void answerNextDialog(std::function<void(QWidget *)> answer)
 {
     auto *poll = new QTimer(qApp);
     poll->setInterval(5);
+    auto *deadline = new QTimer(poll);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, poll, [poll] {
+        poll->stop();
+        poll->deleteLater();
+    });
+    deadline->start(5000);
     QObject::connect(poll, &QTimer::timeout, qApp, [poll, answer] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             poll->stop();
