@@ -1,11 +1,38 @@
 #pragma once
-// The report form: holds the printable army sheet. It is never shown itself.
+// The report form: holds the printable army sheet, the report `Report`, whose
+// labels the print handler fills. It is never shown itself; its preview is.
+
+#include "print/reportlayout.h"
 
 #include <QWidget>
+
+class QPrinter;
 
 class TReportForm : public QWidget
 {
     Q_OBJECT
 public:
     explicit TReportForm(QWidget *parent = nullptr);
+
+    const report::Report &report() const { return Report; }
+
+    // Elements by name ("RA01", "QRShape16", "TitleBand1"); null when there is none.
+    const report::Element *element(const QString &name) const;
+    report::Label *label(const QString &name);
+    const report::Label *label(const QString &name) const;
+
+    // The address that ends the footer line.
+    void setWebAddress(const QString &address);
+
+    // Paper, margins, job title and the other settings of the report.
+    void setUpPrinter(QPrinter *printer) const;
+    // Paints the sheet as the printer's page: the preview's paint request.
+    void print(QPrinter *printer) const;
+
+    // Shows the composed sheet in a maximised preview window and returns when
+    // it is closed; only the user's command in that window prints.
+    void preview(QWidget *parent);
+
+private:
+    report::Report Report;
 };

@@ -1,0 +1,206 @@
+#include "print/reportrenderer.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace report {
+
+namespace {
+
+constexpr qreal kMmPerInch = 25.4;
+constexpr qreal kPointsPerInch = 72;
+
+// Device units per millimetre, both ways.
+struct Scale {
+    qreal x;
+    qreal y;
+
+    QPointF point(QPointF mm) const { return {mm.x() * x, mm.y() * y}; }
+    QRectF rect(const QRectF &mm) const { return {point(mm.topLeft()), point(mm.bottomRight())}; }
+};
+
+Scale deviceScale(const QPaintDevice *device)
+{
+    return {device->logicalDpiX() / kMmPerInch, device->logicalDpiY() / kMmPerInch};
+}
+
+void drawShape(QPainter &painter, const Shape &shape, const Scale &scale)
+{
+    const QRectF r = scale.rect(shape.rect);
+    switch (shape.kind) {
+    case ShapeKind::Rectangle:
+        painter.drawRect(r);
+        break;
+    case ShapeKind::HorizontalLine:
+        painter.drawLine(r.topLeft(), r.topRight());
+        break;
+    case ShapeKind::VerticalLine:
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        break;
+    }
+}
+
+void drawLabel(QPainter &painter, const Label &label, const Font &defaultFont, const Scale &scale)
+{
+    const QFont font = qtFont(label.font.value_or(defaultFont));
+    painter.setFont(font);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+
+    QRectF box = scale.rect(label.rect);
+    QString text;
+    if (label.fitsText) {
+        text = label.caption;
+        box.setWidth(metrics.horizontalAdvance(text));
+    } else {
+        text = firstLine(label.caption, box.width(),
+                         [&metrics](const QString &s) { return metrics.horizontalAdvance(s); });
+    }
+
+    if (!label.transparent)
+        painter.fillRect(box, Qt::white);
+    if (text.isEmpty())
+        return;
+
+    const int align = (label.alignment == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    if (label.fitsText) {
+        // Shown whole: rounding of the measured width must not clip its last pixel.
+        painter.drawText(box, align | Qt::TextSingleLine | Qt::TextDontClip, text);
+    } else {
+        // A single word wider than the label is cut at the label's edges.
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+        painter.drawText(box, align | Qt::TextSingleLine | Qt::TextDontClip, text);
+        painter.restore();
+    }
+}
+
+void drawFrame(QPainter &painter, const Report &report, const Scale &scale)
+{
+    // Drawn on the inner side of the margins' edges, so the width grows inwards.
+    const qreal t = report.frameWidthPt * kMmPerInch / kPointsPerInch;
+    const QRectF in = report.innerRectMm();
+    const QRectF edges[] = {
+        {in.left(), in.top(), in.width(), t},
+        {in.left(), in.bottom() - t, in.width(), t},
+        {in.left(), in.top(), t, in.height()},
+        {in.right() - t, in.top(), t, in.height()},
+    };
+    for (const QRectF &edge : edges)
+        painter.fillRect(scale.rect(edge), Qt::black);
+}
+
+} // namespace
+
+QString firstLine(const QString &text, qreal width, const std::function<qreal(const QString &)> &measure)
+{
+    // Only the first paragraph can be on the first line.
+    qsizetype end = 0;
+    while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+        ++end;
+    const QString line = text.left(end);
+    if (measure(line) <= width)
+        return line;
+
+    // Break points are the starts of runs of spaces; the spaces at a break are dropped.
+    QString best;
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        if (line[i] != u' ' || line[i - 1] == u' ')
+            continue;
+        const QString candidate = line.left(i);
+        if (measure(candidate) > width)
+            break;
+        best = candidate;
+    }
+    if (!best.trimmed().isEmpty())
+        return best;
+
+    qsizetype wordStart = 0;
+    while (wordStart < line.size() && line[wordStart] == u' ')
+        ++wordStart;
+    const qsizetype wordEnd = line.indexOf(u' ', wordStart);
+    return wordEnd < 0 ? line : line.left(wordEnd);
+}
+
+QFont qtFont(const Font &font)
+{
+    QFont f;
+    f.setFamilies(font.families);
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(font.pointSize);
+    f.setBold(font.bold);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+void drawReport(QPainter &painter, const Report &report)
+{
+    const Scale scale = deviceScale(painter.device());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    // Everything below stands in the area inside the margins.
+    painter.translate(report.marginMm * scale.x, report.marginMm * scale.y);
+
+    painter.fillRect(scale.rect(report.band.rect), report.band.colour);
+
+    // The thinnest pen: one device dot, whatever the resolution.
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::NoBrush);
+    for (const Shape &shape : report.shapes)
+        drawShape(painter, shape, scale);
+
+    for (const Label &label : report.labels)
+        drawLabel(painter, label, report.defaultFont, scale);
+
+    painter.translate(-report.marginMm * scale.x, -report.marginMm * scale.y);
+    drawFrame(painter, report, scale);
+    painter.restore();
+}
+
+void setUpPrinter(QPrinter *printer, const Report &report)
+{
+    const qreal m = report.marginMm;
+    printer->setPageLayout(QPageLayout(QPageSize(report.paperMm, QPageSize::Millimeter), QPageLayout::Portrait,
+                                       QMarginsF(m, m, m, m), QPageLayout::Millimeter));
+    printer->setDocName(report.title);
+    printer->setCopyCount(1);
+    printer->setDuplex(QPrinter::DuplexNone);
+    printer->setPaperSource(QPrinter::Auto);
+    printer->setPrintRange(QPrinter::AllPages);
+}
+
+void printReport(QPrinter *printer, const Report &report)
+{
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;  // the printer says why, as the platform does
+    // The painter's origin is the corner of the printer's printable area (the
+    // paper's corner only in full-page mode); move it to the paper's corner so
+    // the sheet stands where it is laid out, whatever the printer's margins.
+    const QRectF printable = printer->pageRect(QPrinter::DevicePixel);
+    painter.translate(-printable.topLeft());
+    drawReport(painter, report);
+    painter.end();
+}
+
+QImage renderImage(const Report &report, int dotsPerInch)
+{
+    const qreal dotsPerMm = dotsPerInch / kMmPerInch;
+    QImage image(qRound(report.paperMm.width() * dotsPerMm), qRound(report.paperMm.height() * dotsPerMm),
+                 QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dotsPerMm * 1000);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawReport(painter, report);
+    return image;
+}
+
+} // namespace report

@@ -1,0 +1,37 @@
+#pragma once
+// One renderer for the report, whatever the device: the printer (and so the
+// preview and PDF files) and images all go through drawReport().
+
+#include "print/reportlayout.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class QPrinter;
+
+namespace report {
+
+// The first line of `text` when it is broken at spaces to lines of at most
+// `width` (in the units of `measure`): the longest run of whole words that fits.
+// When not even the first word fits, that word alone (the label clips it).
+QString firstLine(const QString &text, qreal width, const std::function<qreal(const QString &)> &measure);
+
+QFont qtFont(const Font &font);
+
+// Draws the page with the paper's top-left corner at the painter's origin, in
+// the device's own units (its logical resolution gives the millimetre).
+void drawReport(QPainter &painter, const Report &report);
+
+// Paper, margins, title and the other print settings of the report.
+void setUpPrinter(QPrinter *printer, const Report &report);
+// Paints the report as the printer's one page; the painter is made here.
+void printReport(QPrinter *printer, const Report &report);
+
+// The whole page on a white image of the given resolution.
+QImage renderImage(const Report &report, int dotsPerInch);
+
+} // namespace report
