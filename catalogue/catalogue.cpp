@@ -41,8 +41,10 @@ Catalogue::Catalogue(TOrks *window, QWidget *parent)
         auto *topPage = new QWidget(pageControl_);
         topPage->setObjectName(QStringLiteral("Page:") + top.caption);
         pageControl_->addTab(topPage, top.caption);
-        if (top.children.empty())
+        if (top.children.empty()) {
+            pages_.insert(top.caption, topPage);  // its entries stand on the page itself
             continue;
+        }
         // The second-level headers of "Custom" do not light up under the pointer.
         const bool hotTrack = top.caption != QLatin1String("Custom");
         QTabWidget *second = makePageControl(topPage, QStringLiteral("Pages:") + top.caption,
@@ -86,11 +88,12 @@ void Catalogue::addEntry(const catalogue::EntryDecl &decl)
         return;
     auto entry = std::make_unique<catalogue::EntryPage>(decl, host);
     const catalogue::EntryPage *e = entry.get();
-    e->onOptionChanged(this, [e] { e->points()->setText(catalogue::pointsText(e->decl(), e->state())); });
+    if (e->points())
+        e->onOptionChanged(this, [e] { e->points()->setText(catalogue::pointsText(e->decl(), e->state())); });
     connect(e->paste(), &QPushButton::clicked, this, [this, e] {
         army::Row row = e->decl().row(e->state());
         // The cost is the points field exactly as it reads, typed text included.
-        if (e->decl().hasPoints)
+        if (e->points())
             army::cell(row, army::kCostColumn) = e->points()->text();
         window_->pasteRow(row);
     });

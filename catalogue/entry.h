@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace catalogue {
@@ -36,6 +37,7 @@ struct ControlDecl {
     int start = 0;       // counter value, or the index chosen at start
     QString box;         // caption of the box it stands in, where not the shared layout's
     QRect geometry;      // of that box, where the layout gives it
+    QString boxName = {}; // objectName of that box, where it has one of its own
 };
 
 ControlDecl checkList(const QString &name, const QStringList &items,
@@ -51,16 +53,27 @@ ControlDecl checkBox(const QString &name, const QString &caption, const QString 
 
 class EntryState;
 
+// Entries that share one page (the named characters) each stand in a captioned
+// box of their own, with a few lines of description at its left and "Paste" in
+// a small box at its right.
+struct EntryFrame {
+    QRect geometry;
+    QString caption;
+    QStringList description;
+};
+
 struct EntryDecl {
     QString prefix;                  // "HQWB"
     QStringList page;                // captions from the top page down: {"HQ", "Warboss", "Warboss"}
     QString code;                    // category code written in column 13
     std::vector<ControlDecl> controls;
-    std::function<int(const EntryState &)> points;         // the points rule (<PFX>Calc)
+    std::function<int(const EntryState &)> points;         // the points rule (<PFX>Calc); none
+                                                           // for a framed entry, which pastes a fixed cost
     std::function<army::Row(const EntryState &)> row;      // the row it pastes (<PFX>PasteClick)
     QString pasteButton;             // objectName of "Paste" where it is not <PFX>Paste
     bool editablePoints = false;     // the one points field the user may type into
-    bool hasPoints = true;           // entries without a points field paste a fixed cost
+    QStringList notes = {};          // lines of information at the top of the page
+    std::optional<EntryFrame> frame = std::nullopt;
 
     QString pointsName() const { return prefix + QStringLiteral("Points"); }
     QString pasteName() const { return pasteButton.isEmpty() ? prefix + QStringLiteral("Paste") : pasteButton; }

@@ -33,10 +33,11 @@ QString boxName(const EntryDecl &decl, const QString &caption)
     return decl.prefix + QStringLiteral("Box") + compact;
 }
 
-QGroupBox *makeBox(QWidget *page, const EntryDecl &decl, const QString &caption, QRect geometry)
+QGroupBox *makeBox(QWidget *page, const EntryDecl &decl, const QString &caption, QRect geometry,
+                   const QString &name = {})
 {
     auto *box = new QGroupBox(caption, page);
-    box->setObjectName(boxName(decl, caption));
+    box->setObjectName(name.isEmpty() ? boxName(decl, caption) : name);
     box->setGeometry(geometry);
     return box;
 }
@@ -55,6 +56,31 @@ CountEdit::CountEdit(QWidget *parent)
 EntryPage::EntryPage(const EntryDecl &decl, QWidget *page)
     : decl_(&decl)
 {
+    for (int i = 0; i < decl.notes.size(); ++i) {
+        auto *note = new QLabel(decl.notes[i], page);
+        note->setObjectName(decl.prefix + QStringLiteral("Note%1").arg(i + 1));
+        note->setTextFormat(Qt::PlainText);
+        note->setGeometry(8, 2 + 14 * i, 449, 14);
+    }
+    if (decl.frame) {
+        // A named character: the description at the left, "Paste" in a small box at the right.
+        QGroupBox *frame = makeBox(page, decl, decl.frame->caption, decl.frame->geometry);
+        const QStringList &lines = decl.frame->description;
+        const int firstTop = lines.size() == 1 ? 28 : 20;
+        for (int i = 0; i < lines.size(); ++i) {
+            auto *line = new QLabel(lines[i], frame);
+            line->setTextFormat(Qt::PlainText);
+            line->setGeometry(8, firstTop + 16 * i - 2, 158, 15);
+        }
+        auto *buttonBox = new QGroupBox(frame);
+        buttonBox->setObjectName(decl.prefix + QStringLiteral("PasteBox"));
+        buttonBox->setGeometry(168, 8, 49, 45);
+        paste_ = new QPushButton(QStringLiteral("Paste"), buttonBox);
+        paste_->setObjectName(decl.pasteName());
+        paste_->setGeometry(6, 16, 37, 21);
+        return;
+    }
+
     // Controls grouped by the box they stand in, boxes in order of first mention.
     std::vector<QString> boxOrder;
     std::map<QString, std::vector<const ControlDecl *>> boxes;
@@ -72,7 +98,8 @@ EntryPage::EntryPage(const EntryDecl &decl, QWidget *page)
 
         switch (first.kind) {
         case ControlKind::CheckList: {
-            QGroupBox *box = makeBox(page, decl, caption, first.geometry.isNull() ? kListBox : first.geometry);
+            QGroupBox *box = makeBox(page, decl, caption, first.geometry.isNull() ? kListBox : first.geometry,
+                                     first.boxName);
             auto *list = new QListWidget(box);
             list->setObjectName(first.name);
             list->setGeometry(kListInBox);
@@ -85,7 +112,8 @@ EntryPage::EntryPage(const EntryDecl &decl, QWidget *page)
             break;
         }
         case ControlKind::ModelCount: {
-            QGroupBox *box = makeBox(page, decl, caption, kMobsizeBox);
+            QGroupBox *box = makeBox(page, decl, caption,
+                                     first.geometry.isNull() ? kMobsizeBox : first.geometry, first.boxName);
             auto *count = new CountEdit(box);
             count->setObjectName(first.name);
             count->setGeometry(8, 16, 40, 21);
@@ -99,9 +127,7 @@ EntryPage::EntryPage(const EntryDecl &decl, QWidget *page)
                                        ? QRect(kCounterBoxLeft, nextFreeTop, kCounterBoxWidth,
                                                21 + 18 * int(first.items.size()))
                                        : first.geometry;
-            auto *box = new QGroupBox(caption, page);
-            box->setObjectName(first.name);
-            box->setGeometry(geometry);
+            QGroupBox *box = makeBox(page, decl, caption, geometry, first.name);
             auto *group = new QButtonGroup(box);
             for (int i = 0; i < first.items.size(); ++i) {
                 auto *radio = new QRadioButton(first.items[i], box);
@@ -121,7 +147,7 @@ EntryPage::EntryPage(const EntryDecl &decl, QWidget *page)
                                        ? QRect(kCounterBoxLeft, nextFreeTop, kCounterBoxWidth,
                                                21 + kLineStep * lines)
                                        : first.geometry;
-            QGroupBox *box = makeBox(page, decl, caption, geometry);
+            QGroupBox *box = makeBox(page, decl, caption, geometry, first.boxName);
             for (int i = 0; i < lines; ++i) {
                 const ControlDecl &c = *members[i];
                 const int top = 16 + kLineStep * i;
@@ -165,11 +191,9 @@ EntryPage::EntryPage(const EntryDecl &decl, QWidget *page)
     points_ = new QLineEdit(summary);
     points_->setObjectName(decl.pointsName());
     points_->setGeometry(40, 16, 33, 21);
-    points_->setText(decl.hasPoints ? pointsText(decl, EntryState::initial(decl)) : QString());
+    points_->setText(pointsText(decl, EntryState::initial(decl)));
     points_->setReadOnly(!decl.editablePoints);
     points_->setEnabled(decl.editablePoints);
-    points_->setVisible(decl.hasPoints);
-    pointsLabel->setVisible(decl.hasPoints);
     paste_ = new QPushButton(QStringLiteral("Paste"), summary);
     paste_->setObjectName(decl.pasteName());
     paste_->setGeometry(78, 16, 37, 21);

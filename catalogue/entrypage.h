@@ -28,7 +28,7 @@ public:
     EntryPage(const EntryDecl &decl, QWidget *page);
 
     const EntryDecl &decl() const { return *decl_; }
-    QLineEdit *points() const { return points_; }
+    QLineEdit *points() const { return points_; }  // null where the entry has none
     QPushButton *paste() const { return paste_; }
     QWidget *control(const QString &name) const { return controls_.value(name); }
 

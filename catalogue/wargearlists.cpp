@@ -49,6 +49,28 @@ const QStringList &bigMekWargear()
     return items;
 }
 
+const QStringList &shortNobWargear()
+{
+    static const QStringList items = [] {
+        QStringList list = nobWargear();
+        for (const char *missing : {"Mega armour", "Mega boosta", "Stikkbomb chucka"})
+            list.removeOne(QLatin1String(missing));
+        return list;
+    }();
+    return items;
+}
+
+const QStringList &slaverWargear()
+{
+    static const QStringList items{
+        "Close combat weapon", "Choppa", "'Uge choppa", "Power claw", "Grabba stik", "Slugga",
+        "Shoota", "Shoota/rokkit launcha", "Shoota/skorcha", "Big shoota", "Rokkit launcha",
+        "More dakka", "Blasta", "Shootier", "Frag stikkbombz", "Krak stikkbombz",
+        "Tankbusta bombz", "'Eavy armour", "Bionik arm", "Bionik bonce", "Cybork body",
+        "Waaagh! banner"};
+    return items;
+}
+
 const QStringList &trukkUpgrades()
 {
     static const QStringList items{"Armour plates", "Big grabber", "Boarding plank", "Grot riggers",

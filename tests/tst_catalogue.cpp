@@ -140,20 +140,41 @@ private Q_SLOTS:
 
     void startingPoints()
     {
-        // What each entry's points field shows before any option changes.
+        // What each entry's points field shows before any option changes. The
+        // named characters have no points field.
         const QMap<QString, QString> expected{
-            {"HQWB", "60"},   {"HQWBNob", "20"}, {"HQWBMB", "10"}, {"HQWBMD", "10"},
-            {"HQWBWT", "38"}, {"HQBM", "25"},    {"HQBMMB", "10"}, {"HQBMWT", "38"},
-            {"HQPB", "25"},   {"HQPBCO", "52"},  {"HQPBWT", "38"},
+            {"HQWB", "60"},      {"HQWBNob", "20"},   {"HQWBMB", "10"},     {"HQWBMD", "10"},
+            {"HQWBWT", "38"},    {"HQBM", "25"},      {"HQBMMB", "10"},     {"HQBMWT", "38"},
+            {"HQPB", "25"},      {"HQPBCO", "52"},    {"HQPBWT", "38"},
+            {"EST", "120"},      {"ESTN", "26"},      {"EKM", "80"},        {"EKMN", "21"},
+            {"EAB", "96"},       {"EABN", "28"},      {"ESK", "88"},        {"ESKN", "20"},
+            {"EFG", "72"},       {"EFGN", "20"},
+            {"TSL", "144"},      {"TSLN", "20"},      {"TSH", "128"},       {"TSHN", "20"},
+            {"TSB", "160"},      {"TSBN", "21"},      {"TBB", "72"},        {"TBBM", "18"},
+            {"TTB", "88"},       {"TTBN", "22"},      {"TGM", "48"},        {"TGMS", "9"},
+            {"FATB", "72"},      {"FATBN", "20"},     {"FATBW", "38"},      {"FAWT", "46"},
+            {"FAWS", "150"},     {"FAWSN", "52"},
+            {"HSBG", "90"},      {"HSBGS", "9"},      {"HSBGM", "9"},       {"HSOD", "86"},
+            {"HSKK", "45"},      {"HSBW", "120"},     {"HSL", "50"},        {"HSLN", "21"},
+            {"HSLVRhino", "50"}, {"HSLVRB", "70"},    {"HSLVPA", "120"},    {"HSLVPD", "100"},
+            {"HSLVLR", "250"},   {"HSLVChim", "80"},  {"HSLVHH", "70"},     {"HSLVGriff", "75"},
+            {"HSLVLeman", "155"}, {"HSLVDemo", "165"}, {"HSLVBas", "100"},
+            {"CUBB", "75"},      {"CUBBN", "37"},     {"CUWB", "40"},
         };
+        const QStringList named{"SCGhazghkull", "SCNazdreg", "SCZagstruk", "SCGrotsnik", "SCSnikrot",
+                                "SCGutzmek"};
+        QCOMPARE(expected.size() + named.size(), 67);
         TOrks w;
         for (const catalogue::EntryDecl &decl : catalogue::allEntries()) {
+            if (named.contains(decl.prefix)) {
+                QVERIFY2(!w.findChild<QLineEdit *>(decl.pointsName()), qPrintable(decl.prefix));
+                continue;
+            }
             QVERIFY2(expected.contains(decl.prefix), qPrintable(decl.prefix));
             auto *points = w.findChild<QLineEdit *>(decl.pointsName());
             QVERIFY2(points, qPrintable(decl.prefix));
             QCOMPARE(points->text(), expected.value(decl.prefix));
         }
-        QCOMPARE(int(catalogue::allEntries().size()), expected.size());
     }
 
     void warbossEndToEnd()
