@@ -61,6 +61,17 @@ QString mobPiece(const QString &item, int count, const QString &plural)
            (plural.isEmpty() ? pluralOf(item) : plural);
 }
 
+QString stikkbombzPiece(bool frag, bool krak)
+{
+    if (frag && krak)
+        return QStringLiteral(", Frag & Krak stikkbombz");
+    if (frag)
+        return QStringLiteral(", Frag stikkbombz");
+    if (krak)
+        return QStringLiteral(", Krak stikkbombz");
+    return {};
+}
+
 QString vehicleEquipment(const QString &armour, const QString &weapon,
                          const std::vector<Counted> &counters, const QStringList &upgrades)
 {

@@ -32,6 +32,10 @@ QString characterEquipment(const QStringList &ticked, const std::vector<Counted>
 // Mob style: nothing for 0, ", Big shoota" for 1, ", 2 Big shootas" for more.
 QString mobPiece(const QString &item, int count, const QString &plural = {});
 
+// The stikkbombz a mob carries: ", Frag & Krak stikkbombz", ", Frag stikkbombz",
+// ", Krak stikkbombz" or nothing.
+QString stikkbombzPiece(bool frag, bool krak);
+
 // Vehicle style: the armour piece, the weapon piece, counted pieces in the
 // character form, then each ticked upgrade; the final ", " cut.
 QString vehicleEquipment(const QString &armour, const QString &weapon,
