@@ -80,4 +80,13 @@ const QStringList &trukkUpgrades()
     return items;
 }
 
+const QStringList &wagonUpgrades()
+{
+    static const QStringList items{"Armour plates", "Big grabber", "Boarding plank", "Grot riggers",
+                                   "Red paint job", "Reinforced ram", "Searchlight",
+                                   "Spikes 'n blades", "Stikkbomb chucka", "Turbo boosta",
+                                   "Wrecker ball"};
+    return items;
+}
+
 } // namespace catalogue

@@ -12,5 +12,6 @@ const QStringList &bigMekWargear();   // Big Mek: 31 items
 const QStringList &shortNobWargear(); // Nobs without mega armour, mega boosta, chucka: 23 items
 const QStringList &slaverWargear();   // Slavers: 22 items
 const QStringList &trukkUpgrades();   // Wartrukks: 11 upgrades
+const QStringList &wagonUpgrades();   // Battlewagon, looted tanks: 11 upgrades, with "Spikes 'n blades"
 
 } // namespace catalogue
