@@ -1,11 +1,317 @@
-// Heavy Support: Big Gunz, Dreadnought, Killer Kan, Battlewagon.
+// Heavy Support: the Big Gunz battery with its Slaver and Mekboy, the Ork
+// dreadnought, the Killer Kan and the Battlewagon.
+#include "catalogue/character.h"
+#include "catalogue/costtables.h"
 #include "catalogue/entries.h"
+#include "catalogue/wargearlists.h"
+
+#include <algorithm>
 
 namespace catalogue {
 
+namespace {
+
+Profile profile(const char *ws, const char *bs, const char *s, const char *t, const char *w,
+                const char *i, const char *a, const char *ld, const char *sv)
+{
+    return {ws, bs, s, t, w, i, a, ld, sv};
+}
+
+const QString kArmourPlates = QStringLiteral("Armour plates");
+
+// A control whose box stands where the shared layout has no place for it.
+ControlDecl placed(ControlDecl control, QRect box)
+{
+    control.geometry = box;
+    return control;
+}
+
+// --- Big Gunz battery -------------------------------------------------------
+
+struct GunKind {
+    const char *choice;    // as the radio group offers it
+    const char *one;       // column 1 for a single gun
+    const char *several;   // column 1 after the count, for more
+};
+constexpr GunKind kGunKinds[] = {
+    {"Lobbas", "1 Lobba", " Lobbas"},
+    {"Zzap guns", "1 Zzap gun", " Zzap gunz"},
+    {"Kannons", "1 Kannon", " Kannons"},
+};
+
+EntryDecl bigGunz()
+{
+    const QString weapons = QStringLiteral("HSBGWeapons");
+    const QString gretchins = QStringLiteral("HSBGGretchins");
+    const QString count = QStringLiteral("HSBGCount");
+    QStringList choices;
+    for (const GunKind &kind : kGunKinds)
+        choices << QLatin1String(kind.choice);
+
+    EntryDecl decl;
+    decl.prefix = QStringLiteral("HSBG");
+    decl.page = {"Heavy Support", "Big Gunz Battery", "Big Gunz Battery"};
+    decl.code = QStringLiteral("HS");
+    decl.controls = {
+        radioGroup(weapons, QStringLiteral("Big Gunz"), choices, 0, QRect(8, 0, 169, 75)),
+        placed(counter(gretchins, QStringLiteral("Additional gretchins"), 0, 9, 0, QStringLiteral("Options")),
+               QRect(8, 96, 169, 45)),
+        modelCount(count, 1, 3, 3),
+    };
+    decl.points = [=](const EntryState &state) {
+        return 30 * state.value(count) + 3 * state.value(gretchins);
+    };
+    decl.row = [=](const EntryState &state) {
+        const GunKind &kind = kGunKinds[qBound(0, state.value(weapons), 2)];
+        const QString guns = state.valueText(count);
+        const QString unit = guns == QLatin1String("1") ? QLatin1String(kind.one)
+                                                        : guns + QLatin1String(kind.several);
+        const int extra = state.value(gretchins);
+        QString equipment;
+        if (extra == 1)
+            equipment = QStringLiteral("1 additional gretchin");
+        else if (extra > 1)
+            equipment = state.valueText(gretchins) + QStringLiteral(" additional gretchins");
+        return makeRow(unit, profile("2", "2", "2", "2", "1", "2", "1", "5", "-"), equipment,
+                       QStringLiteral("HS"));
+    };
+    return decl;
+}
+
+// --- Walkers: three upgrades as check boxes ---------------------------------
+
+struct UpgradeBox {
+    const char *suffix;
+    const char *item;
+};
+constexpr UpgradeBox kUpgradeBoxes[] = {
+    {"AP", "Armour plates"}, {"SL", "Searchlight"}, {"SC", "Stikkbomb chucka"}};
+
+std::vector<ControlDecl> upgradeBoxes(const QString &prefix, QRect geometry)
+{
+    std::vector<ControlDecl> boxes;
+    for (const UpgradeBox &b : kUpgradeBoxes)
+        boxes.push_back(checkBox(prefix + QLatin1String(b.suffix), QLatin1String(b.item),
+                                 QStringLiteral("Vehicle upgrades")));
+    boxes.front().geometry = geometry;  // the box goes where its first control says
+    return boxes;
+}
+
+QStringList tickedUpgrades(const EntryState &state, const QString &prefix)
+{
+    QStringList ticked;
+    for (const UpgradeBox &b : kUpgradeBoxes)
+        if (state.checked(prefix + QLatin1String(b.suffix)))
+            ticked << QLatin1String(b.item);
+    return ticked;
+}
+
+// "Armour plates" at a flat charge of the walker's own, the others as the table prices them.
+int upgradePoints(const QStringList &ticked, int armourPlates)
+{
+    int sum = 0;
+    for (const QString &item : ticked)
+        sum += item == kArmourPlates ? armourPlates : vehicleUpgradePoints(item);
+    return sum;
+}
+
+// --- Ork dreadnought --------------------------------------------------------
+
+struct DreadnoughtWeapon {
+    const char *item;
+    int single;
+    int twin;
+    const char *twinText;
+};
+constexpr DreadnoughtWeapon kDreadnoughtWeapons[] = {
+    {"Big shoota", 8, 16, "Twin big shoota"},
+    {"Rokkit launcha", 5, 10, "Twin rokkit launcha"},
+    {"Mega blasta", 15, 30, "Twin mega blasta"},
+    {"Skorcha", 5, 10, "Twin skorcha"},
+};
+
+struct Arm {
+    QString weapon;
+    QString twin;
+};
+const Arm kArms[] = {{QStringLiteral("HSODWpn1"), QStringLiteral("HSODTwin1")},
+                     {QStringLiteral("HSODWpn2"), QStringLiteral("HSODTwin2")}};
+
+const DreadnoughtWeapon &armWeapon(const EntryState &state, const Arm &arm)
+{
+    return kDreadnoughtWeapons[qBound(0, state.value(arm.weapon), 3)];
+}
+
+EntryDecl dreadnought()
+{
+    const QString prefix = QStringLiteral("HSOD");
+    QStringList weapons;
+    for (const DreadnoughtWeapon &w : kDreadnoughtWeapons)
+        weapons << QLatin1String(w.item);
+
+    EntryDecl decl;
+    decl.prefix = prefix;
+    decl.page = {"Heavy Support", "Ork Dreadnought", "Ork Dreadnought"};
+    decl.code = QStringLiteral("HS");
+    decl.controls = {
+        radioGroup(kArms[0].weapon, QStringLiteral("Left weapon"), weapons, 0, QRect(8, 0, 109, 93)),
+        radioGroup(kArms[1].weapon, QStringLiteral("Right weapon"), weapons, 0, QRect(124, 0, 109, 93)),
+        placed(checkBox(kArms[0].twin, QStringLiteral("Left"), QStringLiteral("Twin-linked")),
+               QRect(240, 0, 65, 69)),
+        checkBox(kArms[1].twin, QStringLiteral("Right"), QStringLiteral("Twin-linked")),
+    };
+    for (ControlDecl &box : upgradeBoxes(prefix, QRect(312, 0, 137, 93)))
+        decl.controls.push_back(box);
+
+    decl.points = [=](const EntryState &state) {
+        int price = 70;
+        for (const Arm &arm : kArms) {
+            const DreadnoughtWeapon &w = armWeapon(state, arm);
+            price += state.checked(arm.twin) ? w.twin : w.single;
+        }
+        return price + upgradePoints(tickedUpgrades(state, prefix), 10);
+    };
+    decl.row = [=](const EntryState &state) {
+        // A twin-linked gun takes the place of that arm's power claw.
+        int twins = 0;
+        QString pieces;
+        for (const Arm &arm : kArms) {
+            const DreadnoughtWeapon &w = armWeapon(state, arm);
+            const bool twin = state.checked(arm.twin);
+            twins += twin ? 1 : 0;
+            pieces += QLatin1String(twin ? w.twinText : w.item) + QStringLiteral(", ");
+        }
+        if (twins == 0)
+            pieces += QStringLiteral("2 power claws, ");
+        else if (twins == 1)
+            pieces += QStringLiteral("Power claw, ");
+        return makeRow(QStringLiteral("Ork dreadnought"),
+                       profile("4", "2", twins == 2 ? "5" : "10", "-", "-", "2", twins > 0 ? "2" : "3",
+                               "-", "-"),
+                       vehicleEquipment(QStringLiteral("(F:12 S:12 R:10), "), pieces, {},
+                                        tickedUpgrades(state, prefix)),
+                       QStringLiteral("HS"));
+    };
+    return decl;
+}
+
+// --- Killer Kan -------------------------------------------------------------
+
+EntryDecl killerKan()
+{
+    const QString prefix = QStringLiteral("HSKK");
+    const QString weapon = QStringLiteral("HSKKWeapon");
+    const QString entry = QStringLiteral("HSKKEntry");
+
+    EntryDecl decl;
+    decl.prefix = prefix;
+    decl.page = {"Heavy Support", "Killer Kan", "Killer Kan"};
+    decl.code = QStringLiteral("HS");
+    decl.controls = upgradeBoxes(prefix, QRect(8, 0, 169, 93));
+    decl.controls.push_back(radioGroup(weapon, QStringLiteral("Weapon"),
+                                       {"Big shoota", "Rokkit launcha", "Skorcha"}, 0,
+                                       QRect(184, 0, 137, 75)));
+    decl.controls.push_back(radioGroup(entry, QStringLiteral("Entry"), {"Primary", "Secondary"}, 0,
+                                       QRect(328, 0, 121, 57)));
+    // The weapon comes with the kan: only the upgrades change its price.
+    decl.points = [=](const EntryState &state) {
+        return 45 + upgradePoints(tickedUpgrades(state, prefix), 5);
+    };
+    decl.row = [=](const EntryState &state) {
+        const QString code = primaryOrSecondaryCode(state.choice(entry), QStringLiteral("HS"));
+        const QString unit = code == QLatin1String("HS") ? QStringLiteral("Killer kan")
+                                                         : QStringLiteral("- Killer kan");
+        return makeRow(unit, profile("4", "2", "10", "-", "-", "2", "2", "-", "-"),
+                       vehicleEquipment(QStringLiteral("(F:11 S:11 R:10), "),
+                                        state.choice(weapon) + QStringLiteral(", Power claw, "), {},
+                                        tickedUpgrades(state, prefix)),
+                       code);
+    };
+    return decl;
+}
+
+// --- Battlewagon ------------------------------------------------------------
+
+// The guns the three weapon lists share, in their order, and what the first
+// list offers besides: a big gun.
+const QStringList kWagonGuns{"Twin big shoota", "Twin rokkit launcha", "Skorcha"};
+struct BigGun {
+    const char *item;
+    const char *piece;  // "Zzap gub" is how the list spells it; the row says "Zzap gun"
+};
+constexpr BigGun kBigGuns[] = {{"Lobba", "Lobba, "}, {"Zzap gub", "Zzap gun, "}, {"Kannon", "Kannon, "}};
+
+EntryDecl battlewagon()
+{
+    const QString list = QStringLiteral("HSBWList");
+    const QStringList slots{"HSBWWpn1", "HSBWWpn2", "HSBWWpn3"};
+    const QString bolton = QStringLiteral("HSBWBolton");
+    QStringList firstSlot = kWagonGuns;
+    for (const BigGun &gun : kBigGuns)
+        firstSlot << QLatin1String(gun.item);
+
+    EntryDecl decl;
+    decl.prefix = QStringLiteral("HSBW");
+    decl.page = {"Heavy Support", "Battlewagon", "Battlewagon"};
+    decl.code = QStringLiteral("HS");
+    decl.controls = {
+        checkList(list, wagonUpgrades(), QStringLiteral("Vehicle upgrades")),
+        dropDown(slots[0], firstSlot, QStringLiteral("Weapons"), QRect(184, 48, 137, 93)),
+        dropDown(slots[1], kWagonGuns, QStringLiteral("Weapons")),
+        dropDown(slots[2], kWagonGuns, QStringLiteral("Weapons")),
+        // Across the top, where its long label fits; the weapons below it.
+        placed(counter(bolton, QStringLiteral("Extra bolt-on big shootas"), 0, 5, 0, QStringLiteral("Options")),
+               QRect(184, 0, 265, 45)),
+    };
+
+    decl.points = [=](const EntryState &state) {
+        int price = 120 + upgradePoints(state.ticked(list), 10);
+        if (!kWagonGuns.contains(state.choice(slots[0])))
+            price += 15;
+        return price + 10 * state.value(bolton);
+    };
+    decl.row = [=](const EntryState &state) {
+        QString bigGun;
+        for (const BigGun &gun : kBigGuns)
+            if (state.choice(slots[0]) == QLatin1String(gun.item))
+                bigGun = QLatin1String(gun.piece);
+        std::vector<Counted> counted;
+        for (const QString &gun : kWagonGuns) {
+            const auto shows = [&](const QString &slot) { return state.choice(slot) == gun; };
+            counted.emplace_back(gun, int(std::count_if(slots.begin(), slots.end(), shows)));
+        }
+        counted.emplace_back(QStringLiteral("Bolt-on big shoota"), state.value(bolton));
+        return makeRow(QStringLiteral("Battlewagon"),
+                       profile("-", "2", "-", "-", "-", "-", "-", "-", "-"),
+                       vehicleEquipment(QStringLiteral("(F:13 S:12 R:10), "), bigGun, counted,
+                                        state.ticked(list)),
+                       QStringLiteral("HS"));
+    };
+    return decl;
+}
+
+} // namespace
+
 std::vector<EntryDecl> heavySupportEntries()
 {
-    return {};
+    const Modifiers slaverOrMekboy = characterModifiers("5", "6");
+    const Profile gunCrewBoss = profile("4", "2", "3", "4", "1", "2", "2", "7", "6+");
+    return {
+        bigGunz(),
+        characterEntry({.prefix = "HSBGS", .page = {"Heavy Support", "Big Gunz Battery", "Slaver"},
+                        .code = "hs", .wargear = slaverWargear(),
+                        .counters = {kAmmoRunt, kAttackSquig, kSquighound}, .base = 9,
+                        .unit = fixedUnit("- Slaver"), .profile = gunCrewBoss,
+                        .modifiers = slaverOrMekboy}),
+        characterEntry({.prefix = "HSBGM", .page = {"Heavy Support", "Big Gunz Battery", "Mekboy"},
+                        .code = "hs", .wargear = mekboyWargear(),
+                        .counters = {kAmmoRunt, kAttackSquig, kGrotOiler}, .base = 9,
+                        .unit = fixedUnit("- Mekboy"), .profile = gunCrewBoss,
+                        .modifiers = slaverOrMekboy}),
+        dreadnought(),
+        killerKan(),
+        battlewagon(),
+    };
 }
 
 } // namespace catalogue
