@@ -1,11 +1,91 @@
-// Elites.
+// Elites: Stormboyz, Kommandos, 'Ard Boyz, Skarboyz and Flash Gitz, each mob
+// with its Nob.
+#include "catalogue/character.h"
 #include "catalogue/entries.h"
+#include "catalogue/mob.h"
+#include "catalogue/wargearlists.h"
 
 namespace catalogue {
 
+namespace {
+
+Profile boyz(const char *s, const char *sv)
+{
+    return {"4", "2", s, "4", "1", "2", "2", "7", sv};
+}
+
+Profile nob(const char *sv)
+{
+    return {"4", "2", "4", "4", "2", "3", "3", "7", sv};
+}
+
+QStringList page(const char *group, const char *entry)
+{
+    return {QStringLiteral("Elite"), QLatin1String(group), QLatin1String(entry)};
+}
+
+// A Nob of an Elites mob: the Nob's profile with the mob's save, and the two
+// usual counters.
+EntryDecl eliteNob(const char *prefix, const char *group, const QStringList &wargear, int base,
+                   const QStringList &freeItems, const char *sv, const Modifiers &modifiers,
+                   const SaveSteps &bonceSteps = standardBonceSteps())
+{
+    return characterEntry({.prefix = prefix, .page = page(group, "Nob"), .code = "e",
+                           .wargear = wargear, .counters = {kAmmoRunt, kAttackSquig}, .base = base,
+                           .freeItems = freeItems, .unit = fixedUnit("- Nob"), .profile = nob(sv),
+                           .modifiers = modifiers, .bonceSteps = bonceSteps});
+}
+
+} // namespace
+
 std::vector<EntryDecl> eliteEntries()
 {
-    return {};
+    // The short list offers no mega armour, so its Nobs have no rule for it.
+    const Modifiers shortNob = characterModifiers("6", "8", {}, "8");
+    const Modifiers fullNob = characterModifiers("6", "8", "8", "8");
+    // Kommandos go without armour; a bionik bonce gives them the save a boy has.
+    const SaveSteps kommandoBonce{{"-", "6+"}, {"6+", "5+"}, {"4+", "3+"}};
+    const QStringList choppaSlugga{"Choppa", "Slugga"};
+    const QStringList anyBoyzWeapon{"Choppa", "Slugga", "Shoota"};
+    const QString shootaOrChoppa = QStringLiteral("Shoota or Choppa & Slugga");
+
+    return {
+        mobEntry({.prefix = "EST", .page = page("Stormboyz", "Stormboyz"), .code = "E",
+                  .models = {4, 20, 8}, .perModel = 15, .unit = " Stormboyz",
+                  .profile = boyz("3", "6+"), .equipment = "Choppa, Slugga",
+                  .options = {stikkbombz("EST", mobBox(0, 2))}}),
+        eliteNob("ESTN", "Stormboyz", shortNobWargear(), 26, choppaSlugga, "6+", shortNob),
+
+        mobEntry({.prefix = "EKM", .page = page("Kommandos", "Kommandos"), .code = "E",
+                  .models = {4, 10, 8}, .perModel = 10, .unit = " Kommandos",
+                  .profile = boyz("3", "-"), .equipment = shootaOrChoppa,
+                  .options = {heavyWeaponChoice("EKMWeapon", mobBox(0, 3)),
+                              stikkbombz("EKM", mobBox(1, 3)), tankbustaBombz("EKM", 3)}}),
+        eliteNob("EKMN", "Kommandos", shortNobWargear(), 21, anyBoyzWeapon, "-", shortNob,
+                 kommandoBonce),
+
+        mobEntry({.prefix = "EAB", .page = page("'Ard Boyz", "'Ard Boyz"), .code = "E",
+                  .models = {4, 20, 8}, .perModel = 12, .unit = " 'Ard Boyz",
+                  .profile = boyz("3", "4+"), .equipment = shootaOrChoppa,
+                  .options = {heavyWeapons("EAB", 3, mobBox(0, 3)), stikkbombz("EAB", mobBox(1, 2))}}),
+        eliteNob("EABN", "'Ard Boyz", nobWargear(), 28, anyBoyzWeapon, "4+", fullNob),
+
+        mobEntry({.prefix = "ESK", .page = page("Skarboyz", "Skarboyz"), .code = "E",
+                  .models = {4, 20, 8}, .perModel = 11, .unit = " Skarboyz",
+                  .profile = boyz("4", "6+"), .equipment = shootaOrChoppa,
+                  .options = {heavyWeapons("ESK", 3, mobBox(0, 3)), stikkbombz("ESK", mobBox(1, 2))}}),
+        eliteNob("ESKN", "Skarboyz", nobWargear(), 20, anyBoyzWeapon, "6+", fullNob),
+
+        mobEntry({.prefix = "EFG", .page = page("Flash Gitz", "Flash Gitz"), .code = "E",
+                  .models = {4, 20, 8}, .perModel = 9, .unit = " Flash Gitz",
+                  .profile = boyz("3", "6+"), .equipment = "Shootas",
+                  .options = {mobCounters("EFG", "Kustom Jobs", mobBox(1, 3), 20,
+                                          {{"JobS", "Shootier", 2, jobPiece("Shootier")},
+                                           {"JobB", "Blasta", 3, jobPiece("Blasta")},
+                                           {"JobM", "More dakka", 4, jobPiece("More dakka")}}),
+                              heavyWeapons("EFG", 4, mobBox(0, 3))}}),
+        eliteNob("EFGN", "Flash Gitz", nobWargear(), 20, {"Shoota"}, "6+", fullNob),
+    };
 }
 
 } // namespace catalogue
