@@ -1,0 +1,391 @@
+// The Troops entries: price and the thirteen row texts for settings of the
+// options, the controls each page carries, and a mob with its leader pasted
+// in the real window.
+#include "app/Unit1.h"
+#include "armylist/armygrid.h"
+#include "catalogue/entries.h"
+#include "catalogue/rules.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QVariantMap>
+
+#include <memory>
+
+using namespace catalogue;
+
+namespace {
+
+// Options as a map: a string list ticks items of a check list, a number sets
+// a counter or count, true ticks a check box, a string picks a radio choice.
+EntryState stateOf(const EntryDecl &decl, const QVariantMap &options)
+{
+    EntryState state = EntryState::initial(decl);
+    for (auto it = options.begin(); it != options.end(); ++it) {
+        switch (it.value().typeId()) {
+        case QMetaType::QStringList:
+            state.tick(it.key(), it.value().toStringList());
+            break;
+        case QMetaType::Int:
+            state.set(it.key(), it.value().toInt());
+            break;
+        case QMetaType::Bool:
+            state.check(it.key(), it.value().toBool());
+            break;
+        default:
+            state.choose(it.key(), it.value().toString());
+        }
+    }
+    return state;
+}
+
+QStringList cells(const army::Row &row)
+{
+    return QStringList(row.begin(), row.end());
+}
+
+// What a named control shows a user: the caption of the box it stands in, its
+// text or the label on its line, and for a count its range and start.
+QString describe(const QWidget *window, const QString &name)
+{
+    const QWidget *widget = window->findChild<QWidget *>(name);
+    if (!widget)
+        return QStringLiteral("missing");
+    if (auto *radios = qobject_cast<const QGroupBox *>(widget)) {
+        QStringList items;
+        for (const QAbstractButton *b : radios->findChild<QButtonGroup *>()->buttons())
+            items << b->text() + (b->isChecked() ? QStringLiteral("*") : QString());
+        return radios->title() + QStringLiteral(" | ") + items.join(QStringLiteral(", "));
+    }
+    const auto *box = qobject_cast<const QGroupBox *>(widget->parentWidget());
+    const QString boxTitle = box ? box->title() : QStringLiteral("no box");
+    if (auto *check = qobject_cast<const QCheckBox *>(widget))
+        return boxTitle + QStringLiteral(" | ") + check->text() +
+               (check->isChecked() ? QStringLiteral(" ticked") : QString());
+    if (auto *list = qobject_cast<const QListWidget *>(widget))
+        return boxTitle + QStringLiteral(" | %1: %2 ... %3")
+                              .arg(list->count())
+                              .arg(list->item(0)->text(), list->item(list->count() - 1)->text());
+    if (auto *count = qobject_cast<const QSpinBox *>(widget)) {
+        QString label;
+        for (const QLabel *l : box->findChildren<QLabel *>())
+            if (count->geometry().contains(count->x(), l->geometry().center().y()))
+                label = l->text() + QStringLiteral(" ");
+        return boxTitle + QStringLiteral(" | ") + label +
+               QStringLiteral("%1-%2 @%3").arg(count->minimum()).arg(count->maximum()).arg(count->value());
+    }
+    return QStringLiteral("unexpected kind");
+}
+
+// Clicks the tick box of a check box, as a user does.
+void clickTick(QCheckBox *check)
+{
+    QStyleOptionButton option;
+    option.initFrom(check);
+    const QRect box = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+    QTest::mouseClick(check, Qt::LeftButton, {}, box.center());
+}
+
+QString labelText(const TOrks &w, const char *name)
+{
+    return w.findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+} // namespace
+
+class TestTroops : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TOrks> window_;
+
+private Q_SLOTS:
+    void cleanupTestCase() { window_.reset(); }
+
+    void entries_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QVariantMap>("options");
+        QTest::addColumn<int>("price");
+        QTest::addColumn<QStringList>("row");  // columns 1 to 13, 12 being the price
+
+        // A boy's profile, then equipment, price, code.
+        auto boyz = [](const QString &unit, const QString &gear, int price) {
+            return QStringList{unit, "4", "2", "3", "4", "1", "2", "2", "7", "6+", gear,
+                               QString::number(price), "T"};
+        };
+        // A Nob's profile with S, Ld and Sv as given.
+        auto nob = [](const QString &s, const QString &ld, const QString &sv, const QString &gear,
+                      int price) {
+            return QStringList{"- Nob", "4", "2", s, "4", "2", "3", "3", ld, sv, gear,
+                               QString::number(price), "t"};
+        };
+        auto mekboy = [](const QString &s, const QString &sv, const QString &gear, int price) {
+            return QStringList{"- Mekboy", "4", "2", s, "4", "1", "2", "2", "7", sv, gear,
+                               QString::number(price), "t"};
+        };
+        auto slaver = [](const QString &s, const QString &sv, const QString &gear, int price) {
+            return QStringList{"- Slaver", "4", "2", s, "4", "1", "3", "2", "7", sv, gear,
+                               QString::number(price), "t"};
+        };
+        const QString bommas = QStringLiteral("Slugga, Close combat weapon, Frag & Krak stikkbombz");
+        const QString bustas = QStringLiteral("Slugga, Close combat weapon, Frag stikkbombz, Tankbusta bombz");
+
+        QTest::newRow("Slugga Boyz, as they start")
+            << "TSL" << QVariantMap{} << 144 << boyz("16 Sluggaboyz", "Choppa, Slugga", 144);
+        QTest::newRow("Slugga Boyz, thirty with 3, 1 and 2 heavy weapons")
+            << "TSL" << QVariantMap{{"TSLCount", 30}, {"TSLWpnBS", 3}, {"TSLWpnRL", 1}, {"TSLWpnB", 2}}
+            << 311 << boyz("30 Sluggaboyz", "Choppa, Slugga, 3 Big shootas, Rokkit launcha, 2 Burnas", 311);
+
+        QTest::newRow("Shoota Boyz, nine")
+            << "TSH" << QVariantMap{{"TSHCount", 9}} << 72 << boyz("9 Shootaboyz", "Shoota", 72);
+        QTest::newRow("Shoota Boyz, a big shoota and two rokkit launchas")
+            << "TSH" << QVariantMap{{"TSHWpnBS", 1}, {"TSHWpnRL", 2}} << 146
+            << boyz("16 Shootaboyz", "Shoota, Big shoota, 2 Rokkit launchas", 146);
+
+        QTest::newRow("Stikk Bommas, as they start")
+            << "TSB" << QVariantMap{} << 160 << boyz("16 Stikk Bommas", bommas, 160);
+        QTest::newRow("Stikk Bommas, sixteen with tankbusta bombz")
+            << "TSB" << QVariantMap{{"TSBTankbusta", true}} << 192
+            << boyz("16 Stikk Bommas", bommas + ", Tankbusta bombz", 192);
+        QTest::newRow("Stikk Bommas, bombz come before the heavy weapons")
+            << "TSB" << QVariantMap{{"TSBCount", 9}, {"TSBTankbusta", true}, {"TSBWpnB", 1}, {"TSBWpnBS", 2}}
+            << 130 << boyz("9 Stikk Bommas", bommas + ", Tankbusta bombz, 2 Big shootas, Burna", 130);
+
+        QTest::newRow("Burna Boyz, as they start")
+            << "TBB" << QVariantMap{} << 72 << boyz("8 Burna Boyz", "Slugga, Choppa", 72);
+        QTest::newRow("Burna Boyz, frag alone and four burnas")
+            << "TBB" << QVariantMap{{"TBBFrag", true}, {"TBBWpnB", 4}} << 104
+            << boyz("8 Burna Boyz", "Slugga, Choppa, Frag stikkbombz, 4 Burnas", 104);
+        QTest::newRow("Burna Boyz, frag and krak, no burnas")
+            << "TBB" << QVariantMap{{"TBBFrag", true}, {"TBBKrak", true}} << 96
+            << boyz("8 Burna Boyz", "Slugga, Choppa, Frag & Krak stikkbombz", 96);
+        QTest::newRow("Burna Boyz, twenty with krak and one burna")
+            << "TBB" << QVariantMap{{"TBBCount", 20}, {"TBBKrak", true}, {"TBBWpnB", 1}} << 226
+            << boyz("20 Burna Boyz", "Slugga, Choppa, Krak stikkbombz, Burna", 226);
+
+        QTest::newRow("Tankbustas, as they start")
+            << "TTB" << QVariantMap{} << 88 << boyz("8 Tankbustas", bustas, 88);
+        QTest::newRow("Tankbustas, one rokkit launcha with a capital L")
+            << "TTB" << QVariantMap{{"TTBWpnRL", 1}} << 94 << boyz("8 Tankbustas", bustas + ", Rokkit Launcha", 94);
+        QTest::newRow("Tankbustas, three rokkit launchas")
+            << "TTB" << QVariantMap{{"TTBWpnRL", 3}} << 106
+            << boyz("8 Tankbustas", bustas + ", 3 Rokkit launchas", 106);
+        QTest::newRow("Tankbustas, ten with two")
+            << "TTB" << QVariantMap{{"TTBCount", 10}, {"TTBWpnRL", 2}} << 122
+            << boyz("10 Tankbustas", bustas + ", 2 Rokkit launchas", 122);
+
+        const QStringList gretchins{"2", "2", "2", "2", "1", "2", "1", "5", "-", "Grot blasta"};
+        QTest::newRow("Gretchin Mobz, as they start")
+            << "TGM" << QVariantMap{} << 48 << (QStringList{"16 Gretchins"} + gretchins + QStringList{"48", "T"});
+        QTest::newRow("Gretchin Mobz, thirty")
+            << "TGM" << QVariantMap{{"TGMCount", 30}} << 90
+            << (QStringList{"30 Gretchins"} + gretchins + QStringList{"90", "T"});
+
+        QTest::newRow("Slugga Boyz Nob, nothing chosen")
+            << "TSLN" << QVariantMap{} << 20 << nob("4", "7", "6+", "", 20);
+        QTest::newRow("Slugga Boyz Nob, choppa and slugga free")
+            << "TSLN" << QVariantMap{{"TSLNList", QStringList{"Choppa", "Slugga"}}} << 20
+            << nob("4", "7", "6+", "Choppa, Slugga", 20);
+        QTest::newRow("Slugga Boyz Nob, with a power claw")
+            << "TSLN" << QVariantMap{{"TSLNList", QStringList{"Choppa", "Slugga", "Power claw"}}} << 45
+            << nob("8", "7", "6+", "Choppa, Power claw, Slugga", 45);
+        QTest::newRow("Slugga Boyz Nob, claw comes after the 'uge choppa")
+            << "TSLN" << QVariantMap{{"TSLNList", QStringList{"Power claw", "'Uge choppa"}}} << 55
+            << nob("8", "7", "6+", "'Uge choppa, Power claw", 55);
+
+        QTest::newRow("Shoota Boyz Nob, only the choppa priced")
+            << "TSHN" << QVariantMap{{"TSHNList", QStringList{"Choppa", "Shoota"}}} << 22
+            << nob("4", "7", "6+", "Choppa, Shoota", 22);
+        QTest::newRow("Shoota Boyz Nob, bonce alone")
+            << "TSHN" << QVariantMap{{"TSHNList", QStringList{"Bionik bonce"}}} << 30
+            << nob("4", "7", "5+", "Bionik bonce", 30);
+        QTest::newRow("Shoota Boyz Nob, armour and bonce")
+            << "TSHN" << QVariantMap{{"TSHNList", QStringList{"'Eavy armour", "Bionik bonce"}}} << 38
+            << nob("4", "7", "3+", "'Eavy armour, Bionik bonce", 38);
+        QTest::newRow("Shoota Boyz Nob, mega armour, bonce, big horns")
+            << "TSHN"
+            << QVariantMap{{"TSHNList", QStringList{"Mega armour", "Bionik bonce", "Big horns/iron gob"}}}
+            << 66 << nob("8", "8", "2+", "Mega armour, Big horns/iron gob, Bionik bonce", 66);
+
+        QTest::newRow("Stikk Bommas Nob, his mob's bombz free")
+            << "TSBN"
+            << QVariantMap{{"TSBNList", QStringList{"Slugga", "Frag stikkbombz", "Krak stikkbombz"}}}
+            << 21 << nob("4", "7", "6+", "Slugga, Frag stikkbombz, Krak stikkbombz", 21);
+        QTest::newRow("Stikk Bommas Nob, tankbusta bombz priced, runts and squigs")
+            << "TSBN"
+            << QVariantMap{{"TSBNList", QStringList{"Tankbusta bombz"}}, {"TSBNAmmoRunt", 1}, {"TSBNAttackSquig", 2}}
+            << 40 << nob("4", "7", "6+", "Tankbusta bombz, Ammo runt, 2 Attack squigs", 40);
+
+        QTest::newRow("Tankbustas Nob, his list puts the 'uge choppa after the claw")
+            << "TTBN" << QVariantMap{{"TTBNList", QStringList{"Power claw", "'Uge choppa"}}} << 57
+            << nob("6", "7", "6+", "Power claw, 'Uge choppa", 57);
+        QTest::newRow("Tankbustas Nob, an ammo runt as item and as counter")
+            << "TTBN" << QVariantMap{{"TTBNList", QStringList{"Ammo runt"}}, {"TTBNAmmoRunt", 1}} << 30
+            << nob("4", "7", "6+", "Ammo runt, Ammo runt", 30);
+        QTest::newRow("Tankbustas Nob, his mob's gear free, krak priced")
+            << "TTBN"
+            << QVariantMap{{"TTBNList", QStringList{"Slugga", "Frag stikkbombz", "Krak stikkbombz",
+                                                    "Tankbusta bombz"}}}
+            << 24 << nob("4", "7", "6+", "Slugga, Frag stikkbombz, Krak stikkbombz, Tankbusta bombz", 24);
+        QTest::newRow("Tankbustas Nob, squig item and counters, mega armour and big horns")
+            << "TTBN"
+            << QVariantMap{{"TTBNList", QStringList{"Attack squig", "Big horns/iron gob", "Mega armour"}},
+                           {"TTBNAttackSquig", 3}}
+            << 82 << nob("8", "8", "2+", "Attack squig, Big horns/iron gob, Mega armour, 3 Attack squigs", 82);
+
+        QTest::newRow("Burna Boyz Mekboy, slugga and choppa free")
+            << "TBBM" << QVariantMap{{"TBBMList", QStringList{"Slugga", "Choppa"}}} << 18
+            << mekboy("3", "6+", "Choppa, Slugga", 18);
+        QTest::newRow("Burna Boyz Mekboy, 'uge choppa and claw")
+            << "TBBM" << QVariantMap{{"TBBMList", QStringList{"'Uge choppa", "Power claw"}}} << 53
+            << mekboy("6", "6+", "'Uge choppa, Power claw", 53);
+        QTest::newRow("Burna Boyz Mekboy, force field and two oilers")
+            << "TBBM" << QVariantMap{{"TBBMList", QStringList{"Kustom force field"}}, {"TBBMOiler", 2}} << 50
+            << mekboy("3", "6+", "Kustom force field, 2 Grot oilers", 50);
+        QTest::newRow("Burna Boyz Mekboy, every counter, armour and bonce")
+            << "TBBM"
+            << QVariantMap{{"TBBMList", QStringList{"'Eavy armour", "Bionik bonce"}}, {"TBBMAmmoRunt", 1},
+                           {"TBBMAttackSquig", 1}, {"TBBMOiler", 1}}
+            << 52 << mekboy("3", "3+", "'Eavy armour, Bionik bonce, Ammo runt, Attack squig, Grot oiler", 52);
+
+        QTest::newRow("Slaver, nothing chosen")
+            << "TGMS" << QVariantMap{} << 9 << slaver("3", "6+", "", 9);
+        QTest::newRow("Slaver, grabba stik and a squighound")
+            << "TGMS" << QVariantMap{{"TGMSList", QStringList{"Grabba stik"}}, {"TGMSSquighound", 1}} << 19
+            << slaver("3", "6+", "Grabba stik, Squighound", 19);
+        QTest::newRow("Slaver, 'uge choppa, runt, three squighounds")
+            << "TGMS"
+            << QVariantMap{{"TGMSList", QStringList{"'Uge choppa"}}, {"TGMSAmmoRunt", 1}, {"TGMSSquighound", 3}}
+            << 38 << slaver("5", "6+", "'Uge choppa, Ammo runt, 3 Squighounds", 38);
+        QTest::newRow("Slaver, claw, armour and bonce")
+            << "TGMS" << QVariantMap{{"TGMSList", QStringList{"Power claw", "'Eavy armour", "Bionik bonce"}}}
+            << 52 << slaver("6", "3+", "Power claw, 'Eavy armour, Bionik bonce", 52);
+    }
+
+    void entries()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QVariantMap, options);
+        QFETCH(int, price);
+        QFETCH(QStringList, row);
+        const EntryDecl *decl = findEntry(prefix);
+        QVERIFY(decl);
+        const EntryState state = stateOf(*decl, options);
+        QCOMPARE(decl->points(state), price);
+        army::Row pasted = decl->row(state);
+        army::cell(pasted, army::kCostColumn) = pointsText(*decl, state);
+        QCOMPARE(cells(pasted), row);
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+
+        const QString nobList = QStringLiteral("Equipment | 26: Close combat weapon ... Waaagh! banner");
+        const std::pair<const char *, QString> controls[] = {
+            {"TSLCount", "Mobsize | 9-30 @16"},
+            {"TSLWpnBS", "Heavy weapons | Big shoota 0-3 @0"},
+            {"TSLWpnRL", "Heavy weapons | Rokkit launcha 0-3 @0"},
+            {"TSLWpnB", "Heavy weapons | Burna 0-3 @0"},
+            {"TSHCount", "Mobsize | 9-30 @16"},
+            {"TSHWpnBS", "Heavy weapons | Big shoota 0-3 @0"},
+            {"TSHWpnRL", "Heavy weapons | Rokkit launcha 0-3 @0"},
+            {"TSHWpnB", "Heavy weapons | Burna 0-3 @0"},
+            {"TSBCount", "Mobsize | 9-30 @16"},
+            {"TSBWpnBS", "Heavy weapons | Big shoota 0-3 @0"},
+            {"TSBWpnRL", "Heavy weapons | Rokkit launcha 0-3 @0"},
+            {"TSBWpnB", "Heavy weapons | Burna 0-3 @0"},
+            {"TSBTankbusta", "Stikkbombz | Tankbusta"},
+            {"TBBCount", "Mobsize | 4-20 @8"},
+            {"TBBWpnB", "Heavy weapons | Burna 0-4 @0"},
+            {"TBBFrag", "Stikkbombz | Frag"},
+            {"TBBKrak", "Stikkbombz | Krak"},
+            {"TTBCount", "Mobsize | 4-10 @8"},
+            {"TTBWpnRL", "Heavy weapons | Rokkit launcha 0-3 @0"},
+            {"TGMCount", "Mobsize | 9-30 @16"},
+            {"TSLNList", nobList},
+            {"TSHNList", nobList},
+            {"TSBNList", nobList},
+            {"TBBMList", "Equipment | 26: Close combat weapon ... Waaagh! banner"},
+            {"TTBNList", "Equipment | 27: Choppa ... Waaagh! banner"},
+            {"TGMSList", "Equipment | 22: Close combat weapon ... Waaagh! banner"},
+            {"TBBMOiler", "Special equipment | Grot oiler 0-3 @0"},
+            {"TGMSSquighound", "Special equipment | Squighound 0-3 @0"},
+        };
+        for (const auto &[name, shown] : controls)
+            QTest::newRow(name) << QString::fromLatin1(name) << shown;
+        for (const char *leader : {"TSLN", "TSHN", "TSBN", "TBBM", "TTBN", "TGMS"}) {
+            const QString prefix = QLatin1String(leader);
+            QTest::addRow("%sAmmoRunt", leader)
+                << prefix + "AmmoRunt" << QStringLiteral("Special equipment | Ammo runt 0-3 @0");
+            QTest::addRow("%sAttackSquig", leader)
+                << prefix + "AttackSquig" << QStringLiteral("Special equipment | Attack squig 0-3 @0");
+        }
+    }
+
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        if (!window_)
+            window_ = std::make_unique<TOrks>();  // one window for every row
+        QCOMPARE(describe(window_.get(), name), shown);
+    }
+
+    void burnaBoyzByHand()
+    {
+        TOrks w;
+        auto *points = w.findChild<QLineEdit *>(QStringLiteral("TBBPoints"));
+        auto *burnas = w.findChild<QSpinBox *>(QStringLiteral("TBBWpnB"));
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(burnas, Qt::Key_Up);
+        QCOMPARE(burnas->value(), 4);  // no further than its maximum
+        QCOMPARE(points->text(), QStringLiteral("96"));
+        auto *frag = w.findChild<QCheckBox *>(QStringLiteral("TBBFrag"));
+        clickTick(frag);
+        QCOMPARE(points->text(), QStringLiteral("104"));
+        clickTick(w.findChild<QCheckBox *>(QStringLiteral("TBBKrak")));
+        QCOMPARE(points->text(), QStringLiteral("120"));
+        clickTick(frag);
+        QCOMPARE(points->text(), QStringLiteral("112"));
+    }
+
+    void mobThenLeaderShareOneSlot()
+    {
+        TOrks w;
+        ArmyGrid *grid = w.grid();
+        auto *list = w.findChild<QListWidget *>(QStringLiteral("TSLNList"));
+        w.findChild<QPushButton *>(QStringLiteral("TSLPaste"))->click();
+        for (const char *item : {"Choppa", "Power claw"})
+            list->findItems(QLatin1String(item), Qt::MatchExactly)[0]->setCheckState(Qt::Checked);
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("TSLNPoints"))->text(), QStringLiteral("45"));
+        w.findChild<QPushButton *>(QStringLiteral("TSLNPaste"))->click();
+
+        QCOMPARE(grid->cellText(1, 1), QStringLiteral("16 Sluggaboyz"));
+        QCOMPARE(grid->cellText(12, 1), QStringLiteral("144"));
+        QCOMPARE(grid->cellText(13, 1), QStringLiteral("T"));
+        QCOMPARE(grid->cellText(1, 2), QStringLiteral("- Nob"));
+        QCOMPARE(grid->cellText(4, 2), QStringLiteral("8"));
+        QCOMPARE(grid->cellText(11, 2), QStringLiteral("Choppa, Power claw"));
+        QCOMPARE(grid->cellText(12, 2), QStringLiteral("45"));
+        QCOMPARE(grid->cellText(13, 2), QStringLiteral("t"));
+        QCOMPARE(grid->currentArmyRow(), 3);
+        QCOMPARE(labelText(w, "TC"), QStringLiteral("1"));
+        QCOMPARE(labelText(w, "T"), QStringLiteral("189"));
+        QCOMPARE(labelText(w, "Total"), QStringLiteral("189"));
+    }
+};
+
+QTEST_MAIN(TestTroops)
+#include "tst_troops.moc"
