@@ -162,6 +162,7 @@ private Q_SLOTS:
     void openingNothing();
     void refusedFilesLeaveTheWindow_data();
     void refusedFilesLeaveTheWindow();
+    void unreadableFile();
     void fileCutAfterRow20();
     void version40AfterClearAll();
     void saveIntoAFolderThatIsAFile();
@@ -316,6 +317,32 @@ void TestArmyListFileWindow::refusedFilesLeaveTheWindow()
         for (int c = 1; c <= army::kColumns; ++c)
             if (r != 10 || c != 12)
                 QCOMPARE(army::cell(after.rows, c, r), army::cell(before.rows, c, r));
+    QCOMPARE(w.totalCaption(), QStringLiteral("1389"));
+}
+
+void TestArmyListFileWindow::unreadableFile()
+{
+    // A file that opens but cannot be read: reading this process's memory from
+    // its first byte fails (that page is never mapped).
+    const QString path = dir_.filePath(QStringLiteral("unreadable.gvr"));
+    QFile::remove(path);
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::ReadOnly) || (probe.readAll(), probe.error() == QFileDevice::NoError))
+            QSKIP("No file here whose reading fails.");
+    }
+    TOrks w;
+    fillArmy(w);
+    const army::Document before = w.document();
+    w.grid()->setCellText(12, 10, QStringLiteral("1000"));
+
+    DialogAnswers answers(path);
+    w.Load1Click();
+    QCOMPARE(answers.messages.size(), 1);
+    const QString prefix = QStringLiteral("Cannot read file ") + path + QStringLiteral(": ");
+    QVERIFY2(answers.messages[0].startsWith(prefix), qPrintable(answers.messages[0]));
+    QCOMPARE(w.document().name, before.name);
     QCOMPARE(w.totalCaption(), QStringLiteral("1389"));
 }
 
