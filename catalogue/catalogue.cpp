@@ -89,7 +89,10 @@ void Catalogue::addEntry(const catalogue::EntryDecl &decl)
     auto entry = std::make_unique<catalogue::EntryPage>(decl, host);
     const catalogue::EntryPage *e = entry.get();
     if (e->points())
-        e->onOptionChanged(this, [e] { e->points()->setText(catalogue::pointsText(e->decl(), e->state())); });
+        e->onOptionChanged(this, [e] {
+            e->adjustRanges();  // first, so that the price reads the values as adjusted
+            e->points()->setText(catalogue::pointsText(e->decl(), e->state()));
+        });
     connect(e->paste(), &QPushButton::clicked, this, [this, e] {
         army::Row row = e->decl().row(e->state());
         // The cost is the points field exactly as it reads, typed text included.

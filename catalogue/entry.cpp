@@ -36,6 +36,21 @@ ControlDecl checkBox(const QString &name, const QString &caption, const QString 
     return {ControlKind::CheckBox, name, caption, {}, 0, 1, 0, box, {}};
 }
 
+ControlDecl trackBar(const QString &name, const QString &box, int minimum, int maximum, int start,
+                     const QStringList &endLabels, QRect geometry)
+{
+    return {ControlKind::TrackBar, name, box, endLabels, minimum, maximum, start, box, geometry};
+}
+
+ControlDecl pageSet(const QString &name, const QStringList &captions, const QStringList &pageNames,
+                    QRect geometry, int start)
+{
+    ControlDecl decl{ControlKind::PageSet, name, {}, captions, 0, int(captions.size()) - 1, start, {},
+                     geometry};
+    decl.pageNames = pageNames;
+    return decl;
+}
+
 const ControlDecl *EntryDecl::control(const QString &name) const
 {
     for (const ControlDecl &c : controls)

@@ -24,20 +24,25 @@ enum class ControlKind {
     RadioGroup,  // one choice of several
     DropDown,    // one choice of several, in a list limited to its items
     CheckBox,
-    TrackBar,    // vertical slider
+    TrackBar,    // vertical slider, its minimum at the top
+    PageSet,     // an inner page control: which of its pages is shown
 };
 
 struct ControlDecl {
     ControlKind kind;
     QString name;        // the control's objectName, such as "HQWBAmmoRunt"
     QString caption;     // label, box caption or check-box text
-    QStringList items;   // check list, radio group, drop-down
+    QStringList items;   // check list, radio group, drop-down, page set; a track bar's end labels
     int minimum = 0;
     int maximum = 0;
     int start = 0;       // counter value, or the index chosen at start
     QString box;         // caption of the box it stands in, where not the shared layout's
     QRect geometry;      // of that box, where the layout gives it
     QString boxName = {}; // objectName of that box, where it has one of its own
+    // Where a control stands and how it is drawn, beyond the shared layout:
+    QString onPage = {};          // objectName of the inner page it stands on; empty: the entry's page
+    QStringList pageNames = {};   // a page set: objectNames of its pages (their captions are the items)
+    int columns = 1;              // a radio group: columns its choices fill, each from the top
 };
 
 ControlDecl checkList(const QString &name, const QStringList &items,
@@ -51,6 +56,19 @@ ControlDecl dropDown(const QString &name, const QStringList &items, const QStrin
                      QRect geometry = {});
 ControlDecl checkBox(const QString &name, const QString &caption, const QString &box);
 
+// A control whose box is empty stands on its own at its geometry: a check box
+// with its caption, a drop-down or counter with its caption as a label in front.
+
+// A vertical track bar from `minimum` (top) to `maximum` (bottom); `endLabels`,
+// if any, name its top and its bottom end beside it.
+ControlDecl trackBar(const QString &name, const QString &box, int minimum, int maximum, int start,
+                     const QStringList &endLabels = {}, QRect geometry = {});
+// An inner page control at `geometry` on the entry's page, with pages captioned
+// `captions` and named `pageNames`; its value is the index of the page shown.
+// Controls stand on one of its pages through ControlDecl::onPage.
+ControlDecl pageSet(const QString &name, const QStringList &captions, const QStringList &pageNames,
+                    QRect geometry, int start = 0);
+
 class EntryState;
 
 // Entries that share one page (the named characters) each stand in a captioned
@@ -60,6 +78,13 @@ struct EntryFrame {
     QRect geometry;
     QString caption;
     QStringList description;
+};
+
+// A range a control takes from the entry's other options.
+struct ControlRange {
+    QString name;
+    int minimum = 0;
+    int maximum = 0;
 };
 
 struct EntryDecl {
@@ -74,6 +99,9 @@ struct EntryDecl {
     bool editablePoints = false;     // the one points field the user may type into
     QStringList notes = {};          // lines of information at the top of the page
     std::optional<EntryFrame> frame = std::nullopt;
+    // Ranges that follow the options, brought up to date before each recompute;
+    // a value outside its new range is pulled into it. None for most entries.
+    std::function<std::vector<ControlRange>(const EntryState &)> ranges = {};
 
     QString pointsName() const { return prefix + QStringLiteral("Points"); }
     QString pasteName() const { return pasteButton.isEmpty() ? prefix + QStringLiteral("Paste") : pasteButton; }

@@ -1,15 +1,21 @@
 #include "catalogue/entrypage.h"
 
+#include "app/compactstyle.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <map>
 
@@ -30,6 +36,83 @@ QString boxName(const EntryDecl &decl, const QString &caption)
     QString compact = caption;
     compact.remove(u' ');
     return decl.prefix + QStringLiteral("Box") + compact;
+}
+
+// The objectName of a box on an inner page: the page's name, "Box" and its caption.
+QString innerBoxName(const ControlDecl &first)
+{
+    if (!first.boxName.isEmpty() || first.onPage.isEmpty())
+        return first.boxName;
+    QString compact = first.box;
+    compact.remove(u' ');
+    return first.onPage + QStringLiteral("Box") + compact;
+}
+
+// Like the platform's track bar: the minimum at the top, a tick per step, and
+// the up key moving the handle up.
+QSlider *makeSlider(QWidget *parent, const ControlDecl &c)
+{
+    auto *slider = new QSlider(Qt::Vertical, parent);
+    slider->setRange(c.minimum, c.maximum);
+    slider->setValue(c.start);
+    slider->setInvertedAppearance(true);
+    slider->setInvertedControls(true);
+    slider->setTickPosition(QSlider::TicksRight);
+    slider->setTickInterval(1);
+    slider->setPageStep(1);
+    return slider;
+}
+
+// A control without a box, at its own place: a check box or track bar as it
+// is, a drop-down or counter behind its caption.
+QWidget *makeAlone(QWidget *host, const ControlDecl &c)
+{
+    switch (c.kind) {
+    case ControlKind::CheckBox: {
+        auto *check = new QCheckBox(c.caption, host);
+        check->setGeometry(c.geometry);
+        return check;
+    }
+    case ControlKind::TrackBar: {
+        QSlider *slider = makeSlider(host, c);
+        slider->setGeometry(c.geometry);
+        return slider;
+    }
+    case ControlKind::DropDown:
+    case ControlKind::Counter:
+        break;
+    case ControlKind::CheckList:
+    case ControlKind::ModelCount:
+    case ControlKind::RadioGroup:
+    case ControlKind::PageSet:
+        Q_ASSERT_X(false, "EntryPage", "this kind of control always has a box");
+        return nullptr;
+    }
+    // The label takes the width its caption needs, the control the rest.
+    auto *line = new QWidget(host);
+    line->setGeometry(c.geometry);
+    auto *layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    QWidget *widget = nullptr;
+    if (c.kind == ControlKind::DropDown) {
+        auto *combo = new QComboBox(line);
+        combo->addItems(c.items);
+        widget = combo;
+    } else {
+        auto *count = new CountEdit(line);
+        count->setRange(c.minimum, c.maximum);
+        count->setValue(c.start);
+        widget = count;
+    }
+    if (!c.caption.isEmpty()) {
+        auto *label = new QLabel(c.caption, line);
+        label->setTextFormat(Qt::PlainText);
+        label->setBuddy(widget);
+        layout->addWidget(label);
+    }
+    layout->addWidget(widget, 1);
+    return widget;
 }
 
 QGroupBox *makeBox(QWidget *page, const EntryDecl &decl, const QString &caption, QRect geometry,
@@ -80,25 +163,66 @@ EntryPage::EntryPage(const EntryDecl &decl, QWidget *page)
         return;
     }
 
-    // Controls grouped by the box they stand in, boxes in order of first mention.
+    // Inner page sets first, so that the controls declared on their pages find them.
+    QHash<QString, QWidget *> innerPages;
+    for (const ControlDecl &c : decl.controls) {
+        if (c.kind != ControlKind::PageSet)
+            continue;
+        auto *pages = new QTabWidget(page);
+        pages->setObjectName(c.name);
+        pages->setGeometry(c.geometry);
+        // No frame around the pages: a corner they leave free can hold the
+        // entry's own boxes ("Mobsize", "Summary") without a line through them.
+        pages->setDocumentMode(true);
+        CompactStyle::apply(pages->findChild<QTabBar *>());
+        for (int i = 0; i < c.items.size(); ++i) {
+            auto *inner = new QWidget(pages);
+            inner->setObjectName(c.pageNames.value(i));
+            pages->addTab(inner, c.items[i]);
+            innerPages.insert(inner->objectName(), inner);
+        }
+        pages->setCurrentIndex(c.start);
+        controls_.insert(c.name, pages);
+    }
+
+    // Controls grouped by the page and the box they stand in, boxes in order
+    // of first mention; a control without a box stands alone.
     std::vector<QString> boxOrder;
     std::map<QString, std::vector<const ControlDecl *>> boxes;
     for (const ControlDecl &c : decl.controls) {
-        if (!boxes.count(c.box))
-            boxOrder.push_back(c.box);
-        boxes[c.box].push_back(&c);
+        if (c.kind == ControlKind::PageSet)
+            continue;
+        const QString key = c.onPage + u'\n' + (c.box.isEmpty() ? u'\n' + c.name : c.box);
+        if (!boxes.count(key))
+            boxOrder.push_back(key);
+        boxes[key].push_back(&c);
     }
 
-    int nextFreeTop = 0;  // boxes without a declared place stack below "Special equipment"
-    for (const QString &caption : boxOrder) {
-        const std::vector<const ControlDecl *> &members = boxes[caption];
+    QHash<QWidget *, int> freeTops;  // boxes without a declared place stack below "Special equipment"
+    for (const QString &key : boxOrder) {
+        const std::vector<const ControlDecl *> &members = boxes[key];
         const ControlDecl &first = *members.front();
+        const QString &caption = first.box;
         const int lines = int(members.size());
+        QWidget *host = first.onPage.isEmpty() ? page : innerPages.value(first.onPage);
+        Q_ASSERT_X(host, "EntryPage", qPrintable(first.onPage));
+        if (!host)
+            continue;
+        int &nextFreeTop = freeTops[host];
+        const QString ownName = innerBoxName(first);
+
+        if (caption.isEmpty()) {
+            if (QWidget *widget = makeAlone(host, first)) {
+                widget->setObjectName(first.name);
+                controls_.insert(first.name, widget);
+            }
+            continue;
+        }
 
         switch (first.kind) {
         case ControlKind::CheckList: {
-            QGroupBox *box = makeBox(page, decl, caption, first.geometry.isNull() ? kListBox : first.geometry,
-                                     first.boxName);
+            QGroupBox *box = makeBox(host, decl, caption, first.geometry.isNull() ? kListBox : first.geometry,
+                                     ownName);
             auto *list = new QListWidget(box);
             list->setObjectName(first.name);
             list->setGeometry(8, 16, box->width() - 16, box->height() - 25);  // fills its box
@@ -111,8 +235,8 @@ EntryPage::EntryPage(const EntryDecl &decl, QWidget *page)
             break;
         }
         case ControlKind::ModelCount: {
-            QGroupBox *box = makeBox(page, decl, caption,
-                                     first.geometry.isNull() ? kMobsizeBox : first.geometry, first.boxName);
+            QGroupBox *box = makeBox(host, decl, caption,
+                                     first.geometry.isNull() ? kMobsizeBox : first.geometry, ownName);
             auto *count = new CountEdit(box);
             count->setObjectName(first.name);
             count->setGeometry(8, 16, 40, 21);
@@ -122,15 +246,18 @@ EntryPage::EntryPage(const EntryDecl &decl, QWidget *page)
             break;
         }
         case ControlKind::RadioGroup: {
+            // Choices fill the columns one after the other, each from the top.
+            const int columns = std::max(1, first.columns);
+            const int rows = (int(first.items.size()) + columns - 1) / columns;
             const QRect geometry = first.geometry.isNull()
-                                       ? QRect(kCounterBoxLeft, nextFreeTop, kCounterBoxWidth,
-                                               21 + 18 * int(first.items.size()))
+                                       ? QRect(kCounterBoxLeft, nextFreeTop, kCounterBoxWidth, 21 + 18 * rows)
                                        : first.geometry;
-            QGroupBox *box = makeBox(page, decl, caption, geometry, first.name);
+            const int columnWidth = (geometry.width() - 16) / columns;
+            QGroupBox *box = makeBox(host, decl, caption, geometry, first.name);
             auto *group = new QButtonGroup(box);
             for (int i = 0; i < first.items.size(); ++i) {
                 auto *radio = new QRadioButton(first.items[i], box);
-                radio->setGeometry(8, 16 + 18 * i, geometry.width() - 16, 17);
+                radio->setGeometry(8 + columnWidth * (i / rows), 16 + 18 * (i % rows), columnWidth, 17);
                 radio->setChecked(i == first.start);
                 group->addButton(radio, i);
             }
@@ -146,7 +273,7 @@ EntryPage::EntryPage(const EntryDecl &decl, QWidget *page)
                                        ? QRect(kCounterBoxLeft, nextFreeTop, kCounterBoxWidth,
                                                21 + kLineStep * lines)
                                        : first.geometry;
-            QGroupBox *box = makeBox(page, decl, caption, geometry, first.boxName);
+            QGroupBox *box = makeBox(host, decl, caption, geometry, ownName);
             for (int i = 0; i < lines; ++i) {
                 const ControlDecl &c = *members[i];
                 const int top = 16 + kLineStep * i;
@@ -170,10 +297,14 @@ EntryPage::EntryPage(const EntryDecl &decl, QWidget *page)
                     combo->setGeometry(8, top, geometry.width() - 16, 21);
                     widget = combo;
                 } else {
-                    auto *slider = new QSlider(Qt::Vertical, box);
-                    slider->setRange(c.minimum, c.maximum);
-                    slider->setValue(c.start);
-                    slider->setGeometry(8, 16, 24, geometry.height() - 24);
+                    QSlider *slider = makeSlider(box, c);
+                    const int height = geometry.height() - 24;
+                    slider->setGeometry(8, 16, 24, height);
+                    for (int end = 0; end < std::min(2, int(c.items.size())); ++end) {
+                        auto *label = new QLabel(c.items[end], box);
+                        label->setTextFormat(Qt::PlainText);
+                        label->setGeometry(36, end == 0 ? 16 : 16 + height - 15, geometry.width() - 44, 15);
+                    }
                     widget = slider;
                 }
                 widget->setObjectName(c.name);
@@ -182,6 +313,8 @@ EntryPage::EntryPage(const EntryDecl &decl, QWidget *page)
             nextFreeTop = std::max(nextFreeTop, geometry.bottom() + 1);
             break;
         }
+        case ControlKind::PageSet:
+            break;  // made above
         }
     }
 
@@ -221,6 +354,9 @@ EntryState EntryPage::state() const
         case ControlKind::TrackBar:
             state.set(c.name, static_cast<QSlider *>(widget)->value());
             break;
+        case ControlKind::PageSet:
+            state.set(c.name, static_cast<QTabWidget *>(widget)->currentIndex());
+            break;
         case ControlKind::RadioGroup:
             state.set(c.name, widget->findChild<QButtonGroup *>()->checkedId());
             break;
@@ -253,6 +389,10 @@ void EntryPage::onOptionChanged(QObject *context, const std::function<void()> &c
             QObject::connect(static_cast<QSlider *>(widget), &QSlider::valueChanged, context,
                              [changed](int) { changed(); });
             break;
+        case ControlKind::PageSet:
+            QObject::connect(static_cast<QTabWidget *>(widget), &QTabWidget::currentChanged, context,
+                             [changed](int) { changed(); });
+            break;
         case ControlKind::RadioGroup:
             QObject::connect(widget->findChild<QButtonGroup *>(), &QButtonGroup::idToggled, context,
                              [changed](int, bool on) {
@@ -269,6 +409,21 @@ void EntryPage::onOptionChanged(QObject *context, const std::function<void()> &c
                              [changed](bool) { changed(); });
             break;
         }
+    }
+}
+
+void EntryPage::adjustRanges() const
+{
+    if (!decl_->ranges)
+        return;
+    for (const ControlRange &range : decl_->ranges(state())) {
+        QWidget *widget = controls_.value(range.name);
+        // Quietly: the change is part of the recompute that asked for it.
+        const QSignalBlocker blocker(widget);
+        if (auto *slider = qobject_cast<QSlider *>(widget))
+            slider->setRange(range.minimum, range.maximum);
+        else if (auto *count = qobject_cast<QSpinBox *>(widget))
+            count->setRange(range.minimum, range.maximum);
     }
 }
 

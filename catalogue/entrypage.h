@@ -38,6 +38,10 @@ public:
     // Calls `changed` on every change of an option, and only then.
     void onOptionChanged(QObject *context, const std::function<void()> &changed) const;
 
+    // Brings the ranges that follow the options (EntryDecl::ranges) up to date,
+    // pulling a value outside its new range into it, without a change signal.
+    void adjustRanges() const;
+
 private:
     const EntryDecl *decl_;
     QLineEdit *points_ = nullptr;

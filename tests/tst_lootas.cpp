@@ -1,0 +1,337 @@
+// The Lootas and their Nob: the price and the thirteen row texts for a setting
+// of the options, and the Lootas' page in the window, whose looted-weapon page
+// shown and sniper bar take part in the recompute.
+#include "app/Unit1.h"
+#include "armylist/armygrid.h"
+#include "catalogue/entries.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QVariantMap>
+
+using namespace catalogue;
+
+namespace {
+
+// Options as a map: a string list ticks items of a check list, a number sets a
+// counter, count or track bar, a bool ticks a check box, a string picks a
+// choice (a radio, a drop-down item, or the looted-weapon page shown).
+EntryState stateOf(const EntryDecl &decl, const QVariantMap &options)
+{
+    EntryState state = EntryState::initial(decl);
+    for (auto it = options.begin(); it != options.end(); ++it) {
+        switch (it.value().typeId()) {
+        case QMetaType::QStringList:
+            state.tick(it.key(), it.value().toStringList());
+            break;
+        case QMetaType::Int:
+            state.set(it.key(), it.value().toInt());
+            break;
+        case QMetaType::Bool:
+            state.check(it.key(), it.value().toBool());
+            break;
+        default:
+            state.choose(it.key(), it.value().toString());
+        }
+    }
+    return state;
+}
+
+QStringList cells(const army::Row &row)
+{
+    return QStringList(row.begin(), row.end());
+}
+
+QStringList lootasRow(int models, const QString &gear, int price)
+{
+    return {QString::number(models) + " Lootas", "4", "2", "3", "4", "1", "2", "2", "7", "5+", gear,
+            QString::number(price), "HS"};
+}
+
+QStringList gridRow(ArmyGrid *grid, int row)
+{
+    QStringList texts;
+    for (int c = 1; c <= 13; ++c)
+        texts << grid->cellText(c, row);
+    return texts;
+}
+
+QRadioButton *radio(const TOrks &w, const char *group, const QString &text)
+{
+    for (QRadioButton *button : w.findChild<QGroupBox *>(QLatin1String(group))->findChildren<QRadioButton *>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+class TestLootas : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void entries_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QVariantMap>("options");
+        QTest::addColumn<int>("price");
+        QTest::addColumn<QStringList>("row");  // columns 1 to 13, 12 being the price
+
+        QTest::newRow("Lootas as they start")
+            << "HSL" << QVariantMap{} << 50 << lootasRow(5, "(SM Tactical) Shootas", 50);
+        QTest::newRow("SM Tactical: melta, lascannon, both grenades")
+            << "HSL"
+            << QVariantMap{{"HSLTypeSMTSpecial", "Meltagun"}, {"HSLTypeSMTHeavy", "Lascannon"},
+                           {"HSLTypeSMTGrenades", "Both"}}
+            << 90 << lootasRow(5, "(SM Tactical) Shootas, Melta gun, Lascannon, Frag & Krak grenades", 90);
+        QTest::newRow("SM Tactical: plasma, bolter, frag for ten")
+            << "HSL"
+            << QVariantMap{{"HSLCount", 10}, {"HSLTypeSMTSpecial", "Plasmagun"},
+                           {"HSLTypeSMTHeavy", "Heavy bolter"}, {"HSLTypeSMTGrenades", "Frag"}}
+            << 121 << lootasRow(10, "(SM Tactical) Shootas, Plasma gun, Heavy bolter, Frag grenades", 121);
+        QTest::newRow("SM Tactical: flamer, krak for four")
+            << "HSL"
+            << QVariantMap{{"HSLCount", 4}, {"HSLTypeSMTSpecial", "Flamer"}, {"HSLTypeSMTGrenades", "Krak"}}
+            << 54 << lootasRow(4, "(SM Tactical) Shootas, Flamer, Krak grenades", 54);
+
+        QTest::newRow("SM Devastator: two lascannons, multimelta, plasma cannon")
+            << "HSL"
+            << QVariantMap{{"HSLType", "SM Devastator"}, {"HSLTypeSMDHeavy1", "Lascannon"},
+                           {"HSLTypeSMDHeavy2", "Multimelta"}, {"HSLTypeSMDHeavy3", "Lascannon"},
+                           {"HSLTypeSMDHeavy4", "Plasma cannon"}}
+            << 190 << lootasRow(5, "(SM Devastator) Shootas, 2 Lascannons, Multimelta, Plasmacannon", 190);
+        QTest::newRow("SM Devastator: the fourth list alone is priced")
+            << "HSL" << QVariantMap{{"HSLType", "SM Devastator"}, {"HSLTypeSMDHeavy4", "Missile launcher"}}
+            << 70 << lootasRow(5, "(SM Devastator) Shootas, Missile launcher", 70);
+        QTest::newRow("SM Devastator: four heavy bolters, written in weapon order")
+            << "HSL"
+            << QVariantMap{{"HSLType", "SM Devastator"}, {"HSLTypeSMDHeavy1", "Plasma cannon"},
+                           {"HSLTypeSMDHeavy2", "Heavy bolter"}, {"HSLTypeSMDHeavy3", "Heavy bolter"},
+                           {"HSLTypeSMDHeavy4", "Missile launcher"}}
+            << 135 << lootasRow(5, "(SM Devastator) Shootas, 2 Heavy bolters, Missile launcher, Plasmacannon", 135);
+
+        const QStringList scoutGear{"(SM Scout) Shootas",
+                                    "(SM Scout) 4 Shootas, Sniper rifle",
+                                    "(SM Scout) 3 Shootas, 2 Sniper rifles",
+                                    "(SM Scout) 2 Shootas, 3 Sniper rifles",
+                                    "(SM Scout) Shoota, 4 Sniper rifles",
+                                    "(SM Scout) Sniper rifles"};
+        for (int p = 0; p <= 5; ++p)
+            QTest::addRow("SM Scout: five models, %d sniper rifles", p)
+                << "HSL" << QVariantMap{{"HSLType", "SM Scout"}, {"HSLTypeSMSSnipers", p}} << 50 + 5 * p
+                << lootasRow(5, scoutGear[p], 50 + 5 * p);
+        QTest::newRow("SM Scout: ten models, three rifles")
+            << "HSL" << QVariantMap{{"HSLType", "SM Scout"}, {"HSLCount", 10}, {"HSLTypeSMSSnipers", 3}}
+            << 115 << lootasRow(10, "(SM Scout) 7 Shootas, 3 Sniper rifles", 115);
+        QTest::newRow("SM Scout: ten models, nine rifles")
+            << "HSL" << QVariantMap{{"HSLType", "SM Scout"}, {"HSLCount", 10}, {"HSLTypeSMSSnipers", 9}}
+            << 145 << lootasRow(10, "(SM Scout) Shoota, 9 Sniper rifles", 145);
+        QTest::newRow("SM Scout: bar beyond the count is held to the count")
+            << "HSL" << QVariantMap{{"HSLType", "SM Scout"}, {"HSLCount", 4}, {"HSLTypeSMSSnipers", 5}}
+            << 60 << lootasRow(4, "(SM Scout) Sniper rifles", 60);
+        QTest::newRow("SM Scout: rifles, autocannon, both grenades")
+            << "HSL"
+            << QVariantMap{{"HSLType", "SM Scout"}, {"HSLTypeSMSSnipers", 2}, {"HSLTypeSMSHeavy", "Autocannon"},
+                           {"HSLTypeSMSGrenades", "Both"}}
+            << 95 << lootasRow(5, "(SM Scout) 3 Shootas, 2 Sniper rifles, Autocannon, Frag & Krak grenades", 95);
+
+        QTest::newRow("IG Infantry: grenade launcher, mortar, frag")
+            << "HSL"
+            << QVariantMap{{"HSLType", "IG Infantry"}, {"HSLTypeIGISpecial", "Grenade l."},
+                           {"HSLTypeIGIHeavy", "Mortar"}, {"HSLTypeIGIFrag", true}}
+            << 78 << lootasRow(5, "(IG Infantry) Shootas, Grenade launcher, Mortar, Frag grenades", 78);
+        QTest::newRow("IG Infantry: plasmagun and heavy bolter, their own spelling")
+            << "HSL"
+            << QVariantMap{{"HSLType", "IG Infantry"}, {"HSLTypeIGISpecial", "Plasmagun"},
+                           {"HSLTypeIGIHeavy", "Heavy bolter"}}
+            << 68 << lootasRow(5, "(IG Infantry) Shootas, Plasmagun, Heavy bolter", 68);
+        QTest::newRow("IG Infantry: frag grenades cost one a model")
+            << "HSL" << QVariantMap{{"HSLType", "IG Infantry"}, {"HSLCount", 7}, {"HSLTypeIGIFrag", true}}
+            << 77 << lootasRow(7, "(IG Infantry) Shootas, Frag grenades", 77);
+
+        QTest::newRow("IG Fire support: three autocannons")
+            << "HSL"
+            << QVariantMap{{"HSLType", "IG Fire support"}, {"HSLTypeIGFHeavy1", "Autocannon"},
+                           {"HSLTypeIGFHeavy2", "Autocannon"}, {"HSLTypeIGFHeavy3", "Autocannon"}}
+            << 125 << lootasRow(5, "(IG Fire support) Shootas, 3 Autocannons", 125);
+        QTest::newRow("IG Fire support: bolters around an autocannon")
+            << "HSL"
+            << QVariantMap{{"HSLType", "IG Fire support"}, {"HSLTypeIGFHeavy1", "Heavy bolter"},
+                           {"HSLTypeIGFHeavy2", "Autocannon"}, {"HSLTypeIGFHeavy3", "Heavy bolter"}}
+            << 105 << lootasRow(5, "(IG Fire support) Shootas, 2 Heavy bolters, Autocannon", 105);
+        QTest::newRow("IG Anti-tank: missile launcher, two lascannons")
+            << "HSL"
+            << QVariantMap{{"HSLType", "IG Anti-tank"}, {"HSLTypeIGAHeavy1", "Missile launcher"},
+                           {"HSLTypeIGAHeavy2", "Lascannon"}, {"HSLTypeIGAHeavy3", "Lascannon"}}
+            << 130 << lootasRow(5, "(IG Anti-tank) Shootas, Missile launcher, 2 Lascannons", 130);
+
+        // Every other page carries weapons; only the page shown counts.
+        const QVariantMap everywhere{
+            {"HSLTypeSMTSpecial", "Meltagun"}, {"HSLTypeSMTHeavy", "Lascannon"},
+            {"HSLTypeSMTGrenades", "Both"},    {"HSLTypeSMDHeavy1", "Lascannon"},
+            {"HSLTypeSMSSnipers", 3},          {"HSLTypeSMSHeavy", "Autocannon"},
+            {"HSLTypeIGISpecial", "Flamer"},   {"HSLTypeIGIFrag", true},
+            {"HSLTypeIGFHeavy2", "Autocannon"}, {"HSLTypeIGAHeavy3", "Lascannon"}};
+        auto showing = [&](const QString &page) {
+            QVariantMap options = everywhere;
+            options.insert("HSLType", page);
+            return options;
+        };
+        QTest::newRow("weapons on every page, SM Tactical shown")
+            << "HSL" << showing("SM Tactical") << 90
+            << lootasRow(5, "(SM Tactical) Shootas, Melta gun, Lascannon, Frag & Krak grenades", 90);
+        QTest::newRow("weapons on every page, SM Devastator shown")
+            << "HSL" << showing("SM Devastator") << 85 << lootasRow(5, "(SM Devastator) Shootas, Lascannon", 85);
+        QTest::newRow("weapons on every page, SM Scout shown")
+            << "HSL" << showing("SM Scout") << 85
+            << lootasRow(5, "(SM Scout) 2 Shootas, 3 Sniper rifles, Autocannon", 85);
+        QTest::newRow("weapons on every page, IG Infantry shown")
+            << "HSL" << showing("IG Infantry") << 58 << lootasRow(5, "(IG Infantry) Shootas, Flamer, Frag grenades", 58);
+        QTest::newRow("weapons on every page, IG Fire support shown")
+            << "HSL" << showing("IG Fire support") << 75 << lootasRow(5, "(IG Fire support) Shootas, Autocannon", 75);
+        QTest::newRow("weapons on every page, IG Anti-tank shown")
+            << "HSL" << showing("IG Anti-tank") << 80 << lootasRow(5, "(IG Anti-tank) Shootas, Lascannon", 80);
+
+        const QStringList nob{"- Nob", "4", "2", "4", "4", "2", "3", "3", "7", "5+"};
+        auto nobRow = [&](std::initializer_list<std::pair<int, QString>> changes, const QString &gear, int price) {
+            QStringList row = nob;
+            for (const auto &[column, text] : changes)
+                row[column - 1] = text;
+            return row << gear << QString::number(price) << "hs";
+        };
+        QTest::newRow("Nob, nothing chosen") << "HSLN" << QVariantMap{} << 21 << nobRow({}, "", 21);
+        QTest::newRow("Nob, shoota is free")
+            << "HSLN" << QVariantMap{{"HSLNList", QStringList{"Shoota"}}} << 21 << nobRow({}, "Shoota", 21);
+        QTest::newRow("Nob, shoota free beside priced armour")
+            << "HSLN" << QVariantMap{{"HSLNList", QStringList{"Shoota", "'Eavy armour"}}} << 29
+            << nobRow({{10, "4+"}}, "Shoota, 'Eavy armour", 29);
+        QTest::newRow("Nob, bonce alone betters 5+")
+            << "HSLN" << QVariantMap{{"HSLNList", QStringList{"Bionik bonce"}}} << 31
+            << nobRow({{10, "4+"}}, "Bionik bonce", 31);
+        QTest::newRow("Nob, armour and bonce")
+            << "HSLN" << QVariantMap{{"HSLNList", QStringList{"'Eavy armour", "Bionik bonce"}}} << 39
+            << nobRow({{10, "3+"}}, "'Eavy armour, Bionik bonce", 39);
+        QTest::newRow("Nob, bonce cannot better mega armour")
+            << "HSLN" << QVariantMap{{"HSLNList", QStringList{"Mega armour", "Bionik bonce"}}} << 61
+            << nobRow({{4, "8"}, {10, "2+"}}, "Mega armour, Bionik bonce", 61);
+        QTest::newRow("Nob, 'uge choppa")
+            << "HSLN" << QVariantMap{{"HSLNList", QStringList{"'Uge choppa"}}} << 31
+            << nobRow({{4, "6"}}, "'Uge choppa", 31);
+        QTest::newRow("Nob, claw, horns, two runts, a squig")
+            << "HSLN"
+            << QVariantMap{{"HSLNList", QStringList{"Power claw", "Big horns/iron gob"}}, {"HSLNAmmoRunt", 2},
+                           {"HSLNAttackSquig", 1}}
+            << 66 << nobRow({{4, "8"}, {9, "8"}}, "Power claw, Big horns/iron gob, 2 Ammo runts, Attack squig", 66);
+    }
+
+    void entries()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QVariantMap, options);
+        QFETCH(int, price);
+        QFETCH(QStringList, row);
+
+        const EntryDecl *decl = findEntry(prefix);
+        QVERIFY(decl);
+        const EntryState state = stateOf(*decl, options);
+        QCOMPARE(decl->points(state), price);
+        army::Row pasted = decl->row(state);
+        army::cell(pasted, army::kCostColumn) = pointsText(*decl, state);  // as the paste does
+        QCOMPARE(cells(pasted), row);
+    }
+
+    // The sniper bar's range follows the model count, and the looted-weapon
+    // page shown decides the price and the row; other pages keep their settings.
+    void lootasInTheWindow()
+    {
+        TOrks w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *type = w.findChild<QTabWidget *>(QStringLiteral("HSLType"));
+        auto *count = w.findChild<QSpinBox *>(QStringLiteral("HSLCount"));
+        auto *snipers = w.findChild<QSlider *>(QStringLiteral("HSLTypeSMSSnipers"));
+        auto *points = w.findChild<QLineEdit *>(QStringLiteral("HSLPoints"));
+        auto *paste = w.findChild<QPushButton *>(QStringLiteral("HSLPaste"));
+        QVERIFY(type && count && snipers && points && paste);
+        ArmyGrid *grid = w.grid();
+
+        QStringList captions;
+        for (int i = 0; i < type->count(); ++i)
+            captions << type->tabText(i);
+        QCOMPARE(captions, (QStringList{"SM Tactical", "SM Devastator", "SM Scout", "IG Infantry",
+                                        "IG Fire support", "IG Anti-tank"}));
+        const QStringList pageNames{"HSLTypeSMT", "HSLTypeSMD", "HSLTypeSMS", "HSLTypeIGI", "HSLTypeIGF", "HSLTypeIGA"};
+        for (int i = 0; i < type->count(); ++i)
+            QCOMPARE(type->widget(i)->objectName(), pageNames[i]);
+        QCOMPARE(type->currentIndex(), 0);
+        for (const char *name : {"HSLTypeSMTGrenades", "HSLTypeSMSGrenades"}) {
+            auto *combo = w.findChild<QComboBox *>(QLatin1String(name));
+            QStringList labels;
+            for (const QLabel *label : combo->parentWidget()->findChildren<QLabel *>())
+                if (label->buddy() == combo)
+                    labels << label->text();
+            QCOMPARE(labels, QStringList{"Grenades"});
+        }
+        QCOMPARE(count->minimum(), 4);
+        QCOMPARE(count->maximum(), 10);
+        QCOMPARE(count->value(), 5);
+        QCOMPARE(snipers->minimum(), 0);
+        QCOMPARE(snipers->maximum(), 5);
+        for (const char *name : {"HSLTypeSMTGrenades", "HSLTypeSMDHeavy4", "HSLTypeIGAHeavy3"})
+            QCOMPARE(w.findChild<QComboBox *>(QLatin1String(name))->currentText(), QStringLiteral("None"));
+
+        // A choice on the page shown counts; showing another page leaves it aside.
+        radio(w, "HSLTypeSMTHeavy", QStringLiteral("Lascannon"))->click();
+        QCOMPARE(points->text(), QStringLiteral("65"));
+        type->setCurrentIndex(5);
+        QCOMPARE(points->text(), QStringLiteral("50"));
+        w.findChild<QComboBox *>(QStringLiteral("HSLTypeIGAHeavy2"))->setCurrentIndex(2);
+        QCOMPARE(points->text(), QStringLiteral("80"));
+        paste->click();
+        QCOMPARE(gridRow(grid, 1), lootasRow(5, "(IG Anti-tank) Shootas, Lascannon", 80));
+        type->setCurrentIndex(0);
+        QCOMPARE(points->text(), QStringLiteral("65"));
+
+        // The bar, the count, and the count pulling the bar down with it.
+        type->setCurrentIndex(2);
+        QCOMPARE(points->text(), QStringLiteral("50"));
+        snipers->setFocus();
+        for (int i = 0; i < 7; ++i)
+            QTest::keyClick(snipers, Qt::Key_Down);  // down the bar, towards the rifles
+        QCOMPARE(snipers->value(), 5);
+        QCOMPARE(points->text(), QStringLiteral("75"));
+        QTest::keyClick(count, Qt::Key_Down);
+        QCOMPARE(count->value(), 4);
+        QCOMPARE(snipers->value(), 4);
+        QCOMPARE(snipers->maximum(), 4);
+        QCOMPARE(points->text(), QStringLiteral("60"));
+        paste->click();
+        QCOMPARE(gridRow(grid, 2), lootasRow(4, "(SM Scout) Sniper rifles", 60));
+        QTest::keyClick(count, Qt::Key_Up);
+        QTest::keyClick(count, Qt::Key_Up);
+        QCOMPARE(snipers->maximum(), 6);
+        QCOMPARE(snipers->value(), 4);  // raising the count does not bring the old position back
+        QCOMPARE(points->text(), QStringLiteral("80"));
+        QTest::keyClick(snipers, Qt::Key_Up);
+        QCOMPARE(points->text(), QStringLiteral("75"));
+        paste->click();
+        QCOMPARE(gridRow(grid, 3), lootasRow(6, "(SM Scout) 3 Shootas, 3 Sniper rifles", 75));
+
+        // The Nob's row counts under Heavy Support without taking a slot.
+        w.findChild<QPushButton *>(QStringLiteral("HSLNPaste"))->click();
+        QCOMPARE(grid->cellText(13, 4), QStringLiteral("hs"));
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("HS"))->text(), QStringLiteral("236"));
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("HSC"))->text(), QStringLiteral("3"));
+    }
+};
+
+QTEST_MAIN(TestLootas)
+#include "tst_lootas.moc"
