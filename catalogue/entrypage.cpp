@@ -281,9 +281,11 @@ EntryPage::EntryPage(const EntryDecl &decl, QWidget *page)
                 if (c.kind == ControlKind::Counter) {
                     auto *label = new QLabel(c.caption, box);
                     // The count keeps to the box's right edge: a wider box gives a long label room.
-                    label->setGeometry(8, top + 3, geometry.width() - 49, 15);
+                    // A count that can reach two digits needs a wider edit to show them.
+                    const int countWidth = c.maximum >= 10 ? 40 : 32;
+                    label->setGeometry(8, top + 3, geometry.width() - 17 - countWidth, 15);
                     auto *count = new CountEdit(box);
-                    count->setGeometry(geometry.width() - 41, top, 32, 21);
+                    count->setGeometry(geometry.width() - 9 - countWidth, top, countWidth, 21);
                     count->setRange(c.minimum, c.maximum);
                     count->setValue(c.start);
                     widget = count;
