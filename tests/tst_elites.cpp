@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QVariantMap>
 
@@ -324,6 +325,26 @@ private Q_SLOTS:
         if (!window_)
             window_ = std::make_unique<TOrks>();  // one window for every row
         QCOMPARE(describe(window_.get(), name), shown);
+    }
+
+    void twoDigitCountsShowBothDigits()
+    {
+        // Laid out as a user sees it: the Flash Gitz page shown.
+        TOrks w;
+        w.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+        w.findChild<QTabWidget *>(QStringLiteral("Pages:Elite"))->setCurrentIndex(4);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const char *name : {"EFGJobS", "EFGJobB", "EFGJobM", "EFGCount"}) {
+            auto *count = w.findChild<QSpinBox *>(QLatin1String(name));
+            count->setValue(20);
+            const QLineEdit *edit = count->findChild<QLineEdit *>();
+            // A line edit keeps a margin of 2 pixels at either side of its text.
+            const int room = edit->contentsRect().width() - 4;
+            const int needed = edit->fontMetrics().horizontalAdvance(edit->text());
+            QVERIFY2(room >= needed, qPrintable(QStringLiteral("%1: %2 pixels for \"%3\", which needs %4")
+                                                    .arg(name).arg(room).arg(edit->text()).arg(needed)));
+        }
     }
 
     void kommandosByHand()
