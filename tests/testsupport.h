@@ -9,7 +9,21 @@
 
 #include <functional>
 
+#include <QFileDialog>
+#include <QLineEdit>
+
 namespace testsupport {
+
+// Answers a file dialog with a path, as a user typing it would. selectFile()
+// alone leaves the name field as it is while that field has the focus, which
+// depends on timing; the field takes a full path as well.
+inline void chooseFile(QFileDialog *dialog, const QString &path)
+{
+    dialog->selectFile(path);
+    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    static_cast<QDialog *>(dialog)->accept();  // QFileDialog::accept is protected there
+}
 
 // Runs `answer` on the next modal dialog that opens (found as the active modal
 // widget), from a short timer, as a user would answer it. It gives up after a

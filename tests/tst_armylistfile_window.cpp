@@ -63,12 +63,7 @@ private:
             if (path_.isEmpty()) {
                 dialog->reject();
             } else {
-                dialog->selectFile(path_);
-                // selectFile() leaves the name field alone while it has the focus,
-                // which depends on timing; the field takes a full path as well.
-                if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                    name->setText(path_);
-                static_cast<QDialog *>(dialog)->accept();  // QFileDialog::accept, protected there
+                testsupport::chooseFile(dialog, path_);
             }
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             messages << box->text();

@@ -206,12 +206,7 @@ Outcome runWithDialogs(const std::function<void()> &trigger,
 
 std::function<void(QFileDialog *)> choose(const QString &path)
 {
-    return [path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        // QFileDialog::accept() is protected; through QDialog it still runs the
-        // dialog's own checks (and adds the default suffix).
-        static_cast<QDialog *>(dialog)->accept();
-    };
+    return [path](QFileDialog *dialog) { testsupport::chooseFile(dialog, path); };
 }
 
 enum class Format { Html, Skv };
