@@ -18,6 +18,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "entrytesting.h"
+
+using namespace entrytesting;
+
 namespace {
 
 QStringList tabCaptions(const QTabWidget *pages)
@@ -26,33 +30,6 @@ QStringList tabCaptions(const QTabWidget *pages)
     for (int i = 0; i < pages->count(); ++i)
         captions << pages->tabText(i);
     return captions;
-}
-
-// Clicks the tick box of an item, as a user does.
-void clickTick(QListWidget *list, const QString &text)
-{
-    QListWidgetItem *item = list->findItems(text, Qt::MatchExactly).value(0);
-    QVERIFY2(item, qPrintable(text));
-    list->scrollToItem(item);
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.rect = list->visualItemRect(item);
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
-}
-
-QStringList rowOf(ArmyGrid *grid, int row)
-{
-    QStringList cells;
-    for (int c = 1; c <= 13; ++c)
-        cells << grid->cellText(c, row);
-    return cells;
-}
-
-QString labelText(const TOrks &w, const char *name)
-{
-    return w.findChild<QLabel *>(QLatin1String(name))->text();
 }
 
 } // namespace
@@ -215,7 +192,7 @@ private Q_SLOTS:
         QTest::mouseClick(paste, Qt::LeftButton);
         const QStringList expected{"Warboss", "5", "2", "10", "4", "3", "4", "4", "9", "2+",
                                    "Power claw, Mega armour, 2 Ammo runts", "123", "HQ"};
-        QCOMPARE(rowOf(grid, 40), expected);
+        QCOMPARE(gridRow(grid, 40), expected);
         QCOMPARE(grid->currentArmyRow(), 40);
         QCOMPARE(labelText(w, "HQ"), QStringLiteral("123"));
         QCOMPARE(labelText(w, "HQC"), QStringLiteral("1"));
@@ -226,11 +203,11 @@ private Q_SLOTS:
         clickTick(list, QStringLiteral("Mega armour"));
         QCOMPARE(points->text(), QStringLiteral("93"));
         QTest::mouseClick(paste, Qt::LeftButton);
-        QCOMPARE(rowOf(grid, 40),
+        QCOMPARE(gridRow(grid, 40),
                  (QStringList{"Warboss", "5", "2", "10", "4", "3", "4", "4", "9", "6+",
                               "Power claw, 2 Ammo runts", "93", "HQ"}));
         QCOMPARE(grid->currentArmyRow(), 40);
-        QCOMPARE(rowOf(grid, 39), QStringList(13, QString()));
+        QCOMPARE(gridRow(grid, 39), QStringList(13, QString()));
         for (const char *name : {"HQ", "Total"})
             QCOMPARE(labelText(w, name), QStringLiteral("93"));
         for (const char *name : {"HQC", "TotalC"})
@@ -250,7 +227,7 @@ private Q_SLOTS:
         rokkit->click();
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("HQWBWTPoints"))->text(), QStringLiteral("35"));
         trukkPaste->click();
-        QCOMPARE(rowOf(grid, 1), rowOf(grid, 2));
+        QCOMPARE(gridRow(grid, 1), gridRow(grid, 2));
         QCOMPARE(grid->cellText(1, 3), QStringLiteral("- Wartrukk"));
         QCOMPARE(grid->cellText(11, 3), QStringLiteral("(F:10 S:10 R:10), Rokkit launcha"));
         QCOMPARE(grid->currentArmyRow(), 4);
@@ -260,7 +237,7 @@ private Q_SLOTS:
         // Pasting onto a filled row replaces all its columns.
         grid->setCurrentArmyRow(3);
         bossPaste->click();
-        QCOMPARE(rowOf(grid, 3), rowOf(grid, 1));
+        QCOMPARE(gridRow(grid, 3), gridRow(grid, 1));
     }
 
     void cyborksPointsCanBeTyped()

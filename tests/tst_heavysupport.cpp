@@ -15,39 +15,14 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+
+#include "entrytesting.h"
 #include <QVariantMap>
 
 using namespace catalogue;
+using namespace entrytesting;
 
 namespace {
-
-// Options as a map: a string list ticks items of a check list, a number sets
-// a counter or count, a bool ticks a check box, a string picks a choice.
-EntryState stateOf(const EntryDecl &decl, const QVariantMap &options)
-{
-    EntryState state = EntryState::initial(decl);
-    for (auto it = options.begin(); it != options.end(); ++it) {
-        switch (it.value().typeId()) {
-        case QMetaType::QStringList:
-            state.tick(it.key(), it.value().toStringList());
-            break;
-        case QMetaType::Int:
-            state.set(it.key(), it.value().toInt());
-            break;
-        case QMetaType::Bool:
-            state.check(it.key(), it.value().toBool());
-            break;
-        default:
-            state.choose(it.key(), it.value().toString());
-        }
-    }
-    return state;
-}
-
-QStringList cells(const army::Row &row)
-{
-    return QStringList(row.begin(), row.end());
-}
 
 // A row: column 1, the nine profile texts, equipment, cost and code.
 QStringList row(const QString &unit, const QStringList &profile, const QString &equipment, int cost,
@@ -215,9 +190,7 @@ private Q_SLOTS:
         QVERIFY(decl);
         const EntryState state = stateOf(*decl, options);
         QCOMPARE(pointsText(*decl, state), row[11]);
-        army::Row pasted = decl->row(state);
-        army::cell(pasted, army::kCostColumn) = pointsText(*decl, state);
-        QCOMPARE(cells(pasted), row);
+        QCOMPARE(pastedRow(*decl, state), row);
     }
 
     // The Battlewagon's weapon lists start on their first item without a

@@ -4,34 +4,13 @@
 #include "catalogue/rules.h"
 
 #include <QTest>
+
+#include "entrytesting.h"
 #include <QVariantMap>
 
 using namespace catalogue;
+using namespace entrytesting;
 
-namespace {
-
-// Options as a map: a string list ticks items of the entry's check list, a
-// number sets a counter or count, a string picks a choice.
-EntryState stateOf(const EntryDecl &decl, const QVariantMap &options)
-{
-    EntryState state = EntryState::initial(decl);
-    for (auto it = options.begin(); it != options.end(); ++it) {
-        if (it.value().typeId() == QMetaType::QStringList)
-            state.tick(it.key(), it.value().toStringList());
-        else if (it.value().typeId() == QMetaType::Int)
-            state.set(it.key(), it.value().toInt());
-        else
-            state.choose(it.key(), it.value().toString());
-    }
-    return state;
-}
-
-QStringList cells(const army::Row &row)
-{
-    return QStringList(row.begin(), row.end());
-}
-
-} // namespace
 
 class TestHQ : public QObject
 {
@@ -195,9 +174,7 @@ private Q_SLOTS:
         QVERIFY(decl);
         const EntryState state = stateOf(*decl, options);
         QCOMPARE(decl->points(state), price);
-        army::Row pasted = decl->row(state);
-        army::cell(pasted, army::kCostColumn) = pointsText(*decl, state);
-        QCOMPARE(cells(pasted), row);
+        QCOMPARE(pastedRow(*decl, state), row);
     }
 
     void armourPlatesNeverChangesTheRest()

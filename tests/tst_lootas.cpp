@@ -15,53 +15,19 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+
+#include "entrytesting.h"
 #include <QVariantMap>
 
 using namespace catalogue;
+using namespace entrytesting;
 
 namespace {
-
-// Options as a map: a string list ticks items of a check list, a number sets a
-// counter, count or track bar, a bool ticks a check box, a string picks a
-// choice (a radio, a drop-down item, or the looted-weapon page shown).
-EntryState stateOf(const EntryDecl &decl, const QVariantMap &options)
-{
-    EntryState state = EntryState::initial(decl);
-    for (auto it = options.begin(); it != options.end(); ++it) {
-        switch (it.value().typeId()) {
-        case QMetaType::QStringList:
-            state.tick(it.key(), it.value().toStringList());
-            break;
-        case QMetaType::Int:
-            state.set(it.key(), it.value().toInt());
-            break;
-        case QMetaType::Bool:
-            state.check(it.key(), it.value().toBool());
-            break;
-        default:
-            state.choose(it.key(), it.value().toString());
-        }
-    }
-    return state;
-}
-
-QStringList cells(const army::Row &row)
-{
-    return QStringList(row.begin(), row.end());
-}
 
 QStringList lootasRow(int models, const QString &gear, int price)
 {
     return {QString::number(models) + " Lootas", "4", "2", "3", "4", "1", "2", "2", "7", "5+", gear,
             QString::number(price), "HS"};
-}
-
-QStringList gridRow(ArmyGrid *grid, int row)
-{
-    QStringList texts;
-    for (int c = 1; c <= 13; ++c)
-        texts << grid->cellText(c, row);
-    return texts;
 }
 
 QRadioButton *radio(const TOrks &w, const char *group, const QString &text)

@@ -13,34 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include "entrytesting.h"
 #include <QVariantMap>
 
 using namespace catalogue;
+using namespace entrytesting;
 
-namespace {
-
-// Options as a map: a string list ticks upgrades, a bool ticks a check box, a
-// string picks a choice.
-EntryState stateOf(const EntryDecl &decl, const QVariantMap &options)
-{
-    EntryState state = EntryState::initial(decl);
-    for (auto it = options.begin(); it != options.end(); ++it) {
-        if (it.value().typeId() == QMetaType::QStringList)
-            state.tick(it.key(), it.value().toStringList());
-        else if (it.value().typeId() == QMetaType::Bool)
-            state.check(it.key(), it.value().toBool());
-        else
-            state.choose(it.key(), it.value().toString());
-    }
-    return state;
-}
-
-QStringList cells(const army::Row &row)
-{
-    return QStringList(row.begin(), row.end());
-}
-
-} // namespace
 
 class TestLootedVehicles : public QObject
 {

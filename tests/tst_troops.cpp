@@ -18,90 +18,15 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+
+#include "entrytesting.h"
 #include <QVariantMap>
 
 #include <memory>
 
 using namespace catalogue;
+using namespace entrytesting;
 
-namespace {
-
-// Options as a map: a string list ticks items of a check list, a number sets
-// a counter or count, true ticks a check box, a string picks a radio choice.
-EntryState stateOf(const EntryDecl &decl, const QVariantMap &options)
-{
-    EntryState state = EntryState::initial(decl);
-    for (auto it = options.begin(); it != options.end(); ++it) {
-        switch (it.value().typeId()) {
-        case QMetaType::QStringList:
-            state.tick(it.key(), it.value().toStringList());
-            break;
-        case QMetaType::Int:
-            state.set(it.key(), it.value().toInt());
-            break;
-        case QMetaType::Bool:
-            state.check(it.key(), it.value().toBool());
-            break;
-        default:
-            state.choose(it.key(), it.value().toString());
-        }
-    }
-    return state;
-}
-
-QStringList cells(const army::Row &row)
-{
-    return QStringList(row.begin(), row.end());
-}
-
-// What a named control shows a user: the caption of the box it stands in, its
-// text or the label on its line, and for a count its range and start.
-QString describe(const QWidget *window, const QString &name)
-{
-    const QWidget *widget = window->findChild<QWidget *>(name);
-    if (!widget)
-        return QStringLiteral("missing");
-    if (auto *radios = qobject_cast<const QGroupBox *>(widget)) {
-        QStringList items;
-        for (const QAbstractButton *b : radios->findChild<QButtonGroup *>()->buttons())
-            items << b->text() + (b->isChecked() ? QStringLiteral("*") : QString());
-        return radios->title() + QStringLiteral(" | ") + items.join(QStringLiteral(", "));
-    }
-    const auto *box = qobject_cast<const QGroupBox *>(widget->parentWidget());
-    const QString boxTitle = box ? box->title() : QStringLiteral("no box");
-    if (auto *check = qobject_cast<const QCheckBox *>(widget))
-        return boxTitle + QStringLiteral(" | ") + check->text() +
-               (check->isChecked() ? QStringLiteral(" ticked") : QString());
-    if (auto *list = qobject_cast<const QListWidget *>(widget))
-        return boxTitle + QStringLiteral(" | %1: %2 ... %3")
-                              .arg(list->count())
-                              .arg(list->item(0)->text(), list->item(list->count() - 1)->text());
-    if (auto *count = qobject_cast<const QSpinBox *>(widget)) {
-        QString label;
-        for (const QLabel *l : box->findChildren<QLabel *>())
-            if (count->geometry().contains(count->x(), l->geometry().center().y()))
-                label = l->text() + QStringLiteral(" ");
-        return boxTitle + QStringLiteral(" | ") + label +
-               QStringLiteral("%1-%2 @%3").arg(count->minimum()).arg(count->maximum()).arg(count->value());
-    }
-    return QStringLiteral("unexpected kind");
-}
-
-// Clicks the tick box of a check box, as a user does.
-void clickTick(QCheckBox *check)
-{
-    QStyleOptionButton option;
-    option.initFrom(check);
-    const QRect box = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
-    QTest::mouseClick(check, Qt::LeftButton, {}, box.center());
-}
-
-QString labelText(const TOrks &w, const char *name)
-{
-    return w.findChild<QLabel *>(QLatin1String(name))->text();
-}
-
-} // namespace
 
 class TestTroops : public QObject
 {
@@ -282,9 +207,7 @@ private Q_SLOTS:
         QVERIFY(decl);
         const EntryState state = stateOf(*decl, options);
         QCOMPARE(decl->points(state), price);
-        army::Row pasted = decl->row(state);
-        army::cell(pasted, army::kCostColumn) = pointsText(*decl, state);
-        QCOMPARE(cells(pasted), row);
+        QCOMPARE(pastedRow(*decl, state), row);
     }
 
     void controls_data()

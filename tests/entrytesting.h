@@ -1,0 +1,131 @@
+#pragma once
+// Helpers shared by the catalogue tests: building an entry's option state from
+// a literal, the row a paste writes, and reading and clicking controls as a user.
+
+#include "app/Unit1.h"
+#include "armylist/armygrid.h"
+#include "catalogue/entries.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QVariantMap>
+
+namespace entrytesting {
+
+// Options as a map: a string list ticks items of a check list, a number sets a
+// counter, count or track bar, a bool ticks a check box, a string picks a choice
+// (a radio item, a drop-down item or an inner page).
+inline catalogue::EntryState stateOf(const catalogue::EntryDecl &decl, const QVariantMap &options)
+{
+    catalogue::EntryState state = catalogue::EntryState::initial(decl);
+    for (auto it = options.begin(); it != options.end(); ++it) {
+        switch (it.value().typeId()) {
+        case QMetaType::QStringList:
+            state.tick(it.key(), it.value().toStringList());
+            break;
+        case QMetaType::Int:
+            state.set(it.key(), it.value().toInt());
+            break;
+        case QMetaType::Bool:
+            state.check(it.key(), it.value().toBool());
+            break;
+        default:
+            state.choose(it.key(), it.value().toString());
+        }
+    }
+    return state;
+}
+
+inline QStringList cells(const army::Row &row)
+{
+    return QStringList(row.begin(), row.end());
+}
+
+// Columns 1 to 13 as "Paste" writes them, column 12 being the points field.
+inline QStringList pastedRow(const catalogue::EntryDecl &decl, const catalogue::EntryState &state)
+{
+    army::Row row = decl.row(state);
+    army::cell(row, army::kCostColumn) = catalogue::pointsText(decl, state);
+    return cells(row);
+}
+
+inline QStringList gridRow(const ArmyGrid *grid, int row)
+{
+    QStringList texts;
+    for (int c = 1; c <= army::kColumns; ++c)
+        texts << grid->cellText(c, row);
+    return texts;
+}
+
+inline QString labelText(const TOrks &w, const char *name)
+{
+    return w.findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+// What a named control shows a user: the caption of the box it stands in, its
+// text or the label on its line, and for a count its range and start.
+inline QString describe(const QWidget *window, const QString &name)
+{
+    const QWidget *widget = window->findChild<QWidget *>(name);
+    if (!widget)
+        return QStringLiteral("missing");
+    if (auto *radios = qobject_cast<const QGroupBox *>(widget)) {
+        QStringList items;
+        for (const QAbstractButton *b : radios->findChild<QButtonGroup *>()->buttons())
+            items << b->text() + (b->isChecked() ? QStringLiteral("*") : QString());
+        return radios->title() + QStringLiteral(" | ") + items.join(QStringLiteral(", "));
+    }
+    const auto *box = qobject_cast<const QGroupBox *>(widget->parentWidget());
+    const QString boxTitle = box ? box->title() : QStringLiteral("no box");
+    if (auto *check = qobject_cast<const QCheckBox *>(widget))
+        return boxTitle + QStringLiteral(" | ") + check->text() +
+               (check->isChecked() ? QStringLiteral(" ticked") : QString());
+    if (auto *list = qobject_cast<const QListWidget *>(widget))
+        return boxTitle + QStringLiteral(" | %1: %2 ... %3")
+                              .arg(list->count())
+                              .arg(list->item(0)->text(), list->item(list->count() - 1)->text());
+    if (auto *count = qobject_cast<const QSpinBox *>(widget)) {
+        QString label;
+        if (box)
+            for (const QLabel *l : box->findChildren<QLabel *>())
+                if (count->geometry().contains(count->x(), l->geometry().center().y()))
+                    label = l->text() + QStringLiteral(" ");
+        return boxTitle + QStringLiteral(" | ") + label +
+               QStringLiteral("%1-%2 @%3").arg(count->minimum()).arg(count->maximum()).arg(count->value());
+    }
+    return QStringLiteral("unexpected kind");
+}
+
+// Clicks the tick box of a check box, as a user does.
+inline void clickTick(QCheckBox *check)
+{
+    QStyleOptionButton option;
+    option.initFrom(check);
+    const QRect box = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+    QTest::mouseClick(check, Qt::LeftButton, {}, box.center());
+}
+
+// Clicks the tick box of a check-list item, as a user does.
+inline void clickTick(QListWidget *list, const QString &text)
+{
+    QListWidgetItem *item = list->findItems(text, Qt::MatchExactly).value(0);
+    QVERIFY2(item, qPrintable(text));
+    list->scrollToItem(item);
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualItemRect(item);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+}
+
+} // namespace entrytesting
