@@ -1,11 +1,78 @@
-// The named characters.
+// The named characters: fixed equipment at a fixed cost, each in a box of its
+// own on the "Special Characters" page, with only a "Paste" button.
 #include "catalogue/entries.h"
+#include "catalogue/rules.h"
 
 namespace catalogue {
 
+namespace {
+
+struct NamedCharacter {
+    const char *prefix;
+    const char *name;
+    int cost;  // shown in the box's caption and pasted as the row's cost
+    QStringList description;
+    Profile profile;
+    const char *equipment;
+    const char *code;
+};
+
+// Two columns of three boxes; `place` counts along the rows, left to right.
+EntryDecl namedCharacter(const NamedCharacter &c, int place)
+{
+    const QString name = QLatin1String(c.name);
+    const QString cost = QString::number(c.cost);
+    army::Row row = makeRow(name, c.profile, QLatin1String(c.equipment), QLatin1String(c.code));
+    army::cell(row, army::kCostColumn) = cost;
+
+    EntryDecl decl;
+    decl.prefix = QLatin1String(c.prefix);
+    decl.page = {"Special Characters"};
+    decl.code = QLatin1String(c.code);
+    decl.row = [row](const EntryState &) { return row; };
+    decl.frame = EntryFrame{QRect(place % 2 == 0 ? 8 : 240, 68 * (place / 2), 225, 61),
+                            name + QStringLiteral(" (") + cost + QStringLiteral(" points)"),
+                            c.description};
+    return decl;
+}
+
+} // namespace
+
 std::vector<EntryDecl> specialCharacterEntries()
 {
-    return {};
+    const QStringList bodyguard{"May be accompanied by an Ork", "Warboss bodyguard."};
+    const QStringList independent{"Independent character"};
+    const NamedCharacter characters[] = {
+        {"SCGhazghkull", "Warlord Ghazghkull", 226, bodyguard,
+         {"6", "2", "5", "5", "3", "4", "4", "10", "2+"},
+         "Iron gob, Bosspole, Mega armour, Mega boosta, Stikkbomb chucka, Adamantium skull, "
+         "Kustom shoota",
+         "HQ"},
+        {"SCNazdreg", "Warlord Nazdreg", 186, bodyguard,
+         {"5", "4", "5", "4", "3", "3", "4", "9", "2+"},
+         "Bosspole, Mega armour, Mega boosta, Stikkbomb chucka, Kustom blast-x", "HQ"},
+        {"SCZagstruk", "Boss Zagstruk", 55,
+         {"Must be the leader of a mob of", "Ork Stormboyz."},
+         {"4", "2", "4", "4", "2", "3", "3", "8", "6+"},
+         "Jump pack, Choppa, Tankbusta bombz, Frag stikkbombz, Kustom slugga", "e"},
+        {"SCGrotsnik", "Mad Dok Grotsnik", 96, independent,
+         {"4", "2", "4", "5", "2", "3", "3", "7", "3+"},
+         "Power claw, slugga, 'Eavy armour, Cybork body, Bionik bonce, Bionik arm, Dok's tools",
+         "HQ"},
+        {"SCSnikrot", "Boss Snikrot", 45,
+         {"Must be the leader of a mob of", "Ork Kommandos."},
+         {"4", "2", "4", "4", "2", "4", "3", "7", "6+"},
+         "Choppa, Slugga, Tankbusta bombz, Frag stikkbombz", "e"},
+        {"SCGutzmek", "Wazzdakka Gutzmek", 75, independent,
+         {"4", "2", "4", "5", "2", "3", "3", "7", "5+"},
+         "Twin autocannon, Kustom blasta, Power claw", "HQ"},
+    };
+
+    std::vector<EntryDecl> entries;
+    int place = 0;
+    for (const NamedCharacter &c : characters)
+        entries.push_back(namedCharacter(c, place++));
+    return entries;
 }
 
 } // namespace catalogue
