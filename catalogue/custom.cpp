@@ -1,11 +1,84 @@
-// Custom entries.
+// Custom: units outside the regular choices, the Boarboyz with their Nob and
+// the Weirdboy.
+#include "catalogue/character.h"
 #include "catalogue/entries.h"
+#include "catalogue/wargearlists.h"
 
 namespace catalogue {
 
+namespace {
+
+Profile profile(const char *ws, const char *bs, const char *s, const char *t, const char *w,
+                const char *i, const char *a, const char *ld, const char *sv)
+{
+    return {ws, bs, s, t, w, i, a, ld, sv};
+}
+
+EntryDecl boarboyz()
+{
+    const QString count = QStringLiteral("CUBBCount");
+    const QString frag = QStringLiteral("CUBBFrag");
+    const QString krak = QStringLiteral("CUBBKrak");
+    const QString bombz = QStringLiteral("Stikkbombz");
+
+    // The stikkbombz box stands at the top left, below the page's note.
+    ControlDecl fragBox = checkBox(frag, QStringLiteral("Frag"), bombz);
+    fragBox.geometry = QRect(8, 24, 121, 69);
+    fragBox.boxName = QStringLiteral("CUBBBombz");
+
+    EntryDecl decl;
+    decl.prefix = QStringLiteral("CUBB");
+    decl.page = {"Custom", "Boarboyz", "Boarboyz"};
+    decl.code = QStringLiteral("FA");
+    decl.controls = {fragBox, checkBox(krak, QStringLiteral("Krak"), bombz),
+                     modelCount(count, 2, 10, 5)};
+    decl.notes = {QStringLiteral("The Boarboyz are armed with a slugga and a choppa.")};
+    decl.points = [=](const EntryState &state) {
+        return state.value(count) * (15 + (state.checked(frag) ? 1 : 0) + (state.checked(krak) ? 2 : 0));
+    };
+    decl.row = [=](const EntryState &state) {
+        return makeRow(state.valueText(count) + QStringLiteral(" Boarboyz"),
+                       profile("4", "2", "3", "4", "1", "2", "2", "7", "4+"),
+                       QStringLiteral("Choppa, Slugga") +
+                           stikkbombzPiece(state.checked(frag), state.checked(krak)),
+                       QStringLiteral("FA"));
+    };
+    return decl;
+}
+
+// A fixed price and a fixed row; the page only tells what the Weirdboy may do.
+EntryDecl weirdboy()
+{
+    EntryDecl decl;
+    decl.prefix = QStringLiteral("CUWB");
+    decl.page = {"Custom", "Weirdboy", "Weirdboy"};
+    decl.code = QStringLiteral("cu");
+    decl.notes = {QStringLiteral("The Weirdboy is only armed with the psychic power \"Stomp\" and "
+                                 "must always join another"),
+                  QStringLiteral("mob. You may never include more than 2 Weirdboyz in one army.")};
+    decl.points = [](const EntryState &) { return 40; };
+    decl.row = [](const EntryState &) {
+        return makeRow(QStringLiteral("- Weirdboy"), profile("3", "2", "3", "4", "1", "2", "1", "7", "6+"),
+                       QStringLiteral("Psychic Stomp (Range:Guess24\" Str:5 AP:3 Assault1 Blast)"),
+                       QStringLiteral("cu"));
+    };
+    return decl;
+}
+
+} // namespace
+
 std::vector<EntryDecl> customEntries()
 {
-    return {};
+    return {
+        boarboyz(),
+        // His slugga, choppa and 'eavy armour come with the mob: ticking them costs nothing.
+        characterEntry({.prefix = "CUBBN", .page = {"Custom", "Boarboyz", "Nob"}, .code = "fa",
+                        .wargear = shortNobWargear(), .counters = {}, .base = 37,
+                        .freeItems = {"Slugga", "Choppa", "'Eavy armour"}, .unit = fixedUnit("- Nob"),
+                        .profile = profile("4", "2", "4", "4", "2", "3", "3", "7", "4+"),
+                        .modifiers = characterModifiers("6", "8", {}, "8")}),
+        weirdboy(),
+    };
 }
 
 } // namespace catalogue

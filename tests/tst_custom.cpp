@@ -1,0 +1,185 @@
+// The custom entries: the price and the thirteen row texts for a setting of the
+// options, and, in the window, the Boarboyz' stikkbombz box, the page notes and
+// where the Weirdboy's points count.
+#include "app/Unit1.h"
+#include "armylist/armygrid.h"
+#include "catalogue/entries.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QVariantMap>
+
+using namespace catalogue;
+
+namespace {
+
+// Options as a map: a string list ticks items of a check list, a number sets a
+// count, a bool sets a check box.
+EntryState stateOf(const EntryDecl &decl, const QVariantMap &options)
+{
+    EntryState state = EntryState::initial(decl);
+    for (auto it = options.begin(); it != options.end(); ++it) {
+        if (it.value().typeId() == QMetaType::QStringList)
+            state.tick(it.key(), it.value().toStringList());
+        else if (it.value().typeId() == QMetaType::Bool)
+            state.check(it.key(), it.value().toBool());
+        else
+            state.set(it.key(), it.value().toInt());
+    }
+    return state;
+}
+
+QStringList cells(const army::Row &row)
+{
+    return QStringList(row.begin(), row.end());
+}
+
+QString labelText(const TOrks &w, const char *name)
+{
+    return w.findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+} // namespace
+
+class TestCustom : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void entries_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QVariantMap>("options");
+        QTest::addColumn<int>("price");
+        QTest::addColumn<QStringList>("row");  // columns 1 to 13, 12 being the price
+
+        auto boarboyz = [](int count, const QString &gear, int price) {
+            return QStringList{QString::number(count) + " Boarboyz", "4", "2", "3", "4", "1", "2", "2",
+                               "7", "4+", gear, QString::number(price), "FA"};
+        };
+        QTest::newRow("Boarboyz, as they start")
+            << "CUBB" << QVariantMap{} << 75 << boarboyz(5, "Choppa, Slugga", 75);
+        QTest::newRow("Boarboyz, frag")
+            << "CUBB" << QVariantMap{{"CUBBFrag", true}} << 80
+            << boarboyz(5, "Choppa, Slugga, Frag stikkbombz", 80);
+        QTest::newRow("Boarboyz, two with krak")
+            << "CUBB" << QVariantMap{{"CUBBKrak", true}, {"CUBBCount", 2}} << 34
+            << boarboyz(2, "Choppa, Slugga, Krak stikkbombz", 34);
+        QTest::newRow("Boarboyz, ten with both")
+            << "CUBB" << QVariantMap{{"CUBBFrag", true}, {"CUBBKrak", true}, {"CUBBCount", 10}} << 180
+            << boarboyz(10, "Choppa, Slugga, Frag & Krak stikkbombz", 180);
+
+        auto nob = [](std::initializer_list<std::pair<int, QString>> changes, const QString &gear,
+                      int price) {
+            QStringList row{"- Nob", "4", "2", "4", "4", "2", "3", "3", "7", "4+"};
+            for (const auto &[column, text] : changes)
+                row[column - 1] = text;
+            return row << gear << QString::number(price) << "fa";
+        };
+        QTest::newRow("Boarboyz Nob, nothing chosen")
+            << "CUBBN" << QVariantMap{} << 37 << nob({}, "", 37);
+        QTest::newRow("Boarboyz Nob, the free items are listed in list order")
+            << "CUBBN" << QVariantMap{{"CUBBNList", QStringList{"Slugga", "Choppa", "'Eavy armour"}}} << 37
+            << nob({}, "Choppa, Slugga, 'Eavy armour", 37);
+        QTest::newRow("Boarboyz Nob, claw and bonce")
+            << "CUBBN" << QVariantMap{{"CUBBNList", QStringList{"Power claw", "Bionik bonce"}}} << 72
+            << nob({{4, "8"}, {10, "3+"}}, "Power claw, Bionik bonce", 72);
+        QTest::newRow("Boarboyz Nob, 'uge choppa alone")
+            << "CUBBN" << QVariantMap{{"CUBBNList", QStringList{"'Uge choppa"}}} << 47
+            << nob({{4, "6"}}, "'Uge choppa", 47);
+        QTest::newRow("Boarboyz Nob, claw beats 'uge choppa")
+            << "CUBBN" << QVariantMap{{"CUBBNList", QStringList{"Power claw", "'Uge choppa"}}} << 72
+            << nob({{4, "8"}}, "'Uge choppa, Power claw", 72);
+        QTest::newRow("Boarboyz Nob, armour and bonce, horns and shoota")
+            << "CUBBN"
+            << QVariantMap{{"CUBBNList",
+                            QStringList{"'Eavy armour", "Bionik bonce", "Big horns/iron gob", "Shoota"}}}
+            << 55 << nob({{9, "8"}, {10, "3+"}}, "Shoota, 'Eavy armour, Big horns/iron gob, Bionik bonce", 55);
+
+        QTest::newRow("Weirdboy")
+            << "CUWB" << QVariantMap{} << 40
+            << QStringList{"- Weirdboy", "3", "2", "3", "4", "1", "2", "1", "7", "6+",
+                           "Psychic Stomp (Range:Guess24\" Str:5 AP:3 Assault1 Blast)", "40", "cu"};
+    }
+
+    void entries()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QVariantMap, options);
+        QFETCH(int, price);
+        QFETCH(QStringList, row);
+        const EntryDecl *decl = findEntry(prefix);
+        QVERIFY(decl);
+        const EntryState state = stateOf(*decl, options);
+        QCOMPARE(decl->points(state), price);
+        army::Row pasted = decl->row(state);
+        army::cell(pasted, army::kCostColumn) = pointsText(*decl, state);
+        QCOMPARE(cells(pasted), row);
+    }
+
+    void boarboyzInTheWindow()
+    {
+        TOrks w;
+        auto *bombz = w.findChild<QGroupBox *>(QStringLiteral("CUBBBombz"));
+        QVERIFY(bombz);
+        QCOMPARE(bombz->title(), QStringLiteral("Stikkbombz"));
+        auto *frag = bombz->findChild<QCheckBox *>(QStringLiteral("CUBBFrag"));
+        auto *krak = bombz->findChild<QCheckBox *>(QStringLiteral("CUBBKrak"));
+        QVERIFY(frag && krak);
+        QCOMPARE(frag->text(), QStringLiteral("Frag"));
+        QCOMPARE(krak->text(), QStringLiteral("Krak"));
+        auto *count = w.findChild<QSpinBox *>(QStringLiteral("CUBBCount"));
+        auto *points = w.findChild<QLineEdit *>(QStringLiteral("CUBBPoints"));
+        QVERIFY(count && points);
+
+        frag->click();
+        QCOMPARE(points->text(), QStringLiteral("80"));
+        krak->click();
+        QCOMPARE(points->text(), QStringLiteral("90"));
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(count, Qt::Key_Up);
+        QCOMPARE(count->value(), 10);
+        QCOMPARE(points->text(), QStringLiteral("180"));
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(count, Qt::Key_Down);
+        QCOMPARE(count->value(), 2);
+        QCOMPARE(points->text(), QStringLiteral("36"));
+
+        QCOMPARE(labelText(w, "CUBBNote1"), QStringLiteral("The Boarboyz are armed with a slugga and a choppa."));
+    }
+
+    // The Weirdboy's "cu" counts in the grand total only; the Nob pastes his
+    // start price and an empty equipment cell.
+    void pastingCustomRows()
+    {
+        TOrks w;
+        ArmyGrid *grid = w.grid();
+        QCOMPARE(labelText(w, "CUWBNote1"),
+                 QStringLiteral("The Weirdboy is only armed with the psychic power \"Stomp\" and must "
+                                "always join another"));
+        QCOMPARE(labelText(w, "CUWBNote2"),
+                 QStringLiteral("mob. You may never include more than 2 Weirdboyz in one army."));
+
+        w.findChild<QPushButton *>(QStringLiteral("CUWBPaste"))->click();
+        QCOMPARE(grid->cellText(12, 1), QStringLiteral("40"));
+        QCOMPARE(labelText(w, "Total"), QStringLiteral("40"));
+        QCOMPARE(labelText(w, "TotalC"), QStringLiteral("0"));
+        for (const char *name : {"HQ", "E", "T", "FA", "HS", "HQC", "EC", "TC", "FAC", "HSC"})
+            QCOMPARE(labelText(w, name), QStringLiteral("0"));
+
+        w.findChild<QPushButton *>(QStringLiteral("CUBBNPaste"))->click();
+        QCOMPARE(grid->cellText(1, 2), QStringLiteral("- Nob"));
+        QCOMPARE(grid->cellText(11, 2), QString());
+        QCOMPARE(grid->cellText(12, 2), QStringLiteral("37"));
+        QCOMPARE(labelText(w, "FA"), QStringLiteral("37"));
+        QCOMPARE(labelText(w, "FAC"), QStringLiteral("0"));
+        QCOMPARE(labelText(w, "Total"), QStringLiteral("77"));
+    }
+};
+
+QTEST_MAIN(TestCustom)
+#include "tst_custom.moc"
