@@ -20,7 +20,7 @@ Profile profile(const char *ws, const char *bs, const char *s, const char *t, co
 
 const Profile kVehicleProfile = profile("-", "2", "-", "-", "-", "-", "-", "-", "-");
 
-// A choice's entry in a table of its entry; an unknown choice finds the empty value.
+// The value a table holds for a choice; a choice it lacks gets the empty value.
 template <typename Value>
 Value lookup(const std::map<QString, Value> &table, const QString &choice)
 {
