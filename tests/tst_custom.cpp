@@ -12,39 +12,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+
+#include "entrytesting.h"
 #include <QVariantMap>
 
 using namespace catalogue;
+using namespace entrytesting;
 
-namespace {
-
-// Options as a map: a string list ticks items of a check list, a number sets a
-// count, a bool sets a check box.
-EntryState stateOf(const EntryDecl &decl, const QVariantMap &options)
-{
-    EntryState state = EntryState::initial(decl);
-    for (auto it = options.begin(); it != options.end(); ++it) {
-        if (it.value().typeId() == QMetaType::QStringList)
-            state.tick(it.key(), it.value().toStringList());
-        else if (it.value().typeId() == QMetaType::Bool)
-            state.check(it.key(), it.value().toBool());
-        else
-            state.set(it.key(), it.value().toInt());
-    }
-    return state;
-}
-
-QStringList cells(const army::Row &row)
-{
-    return QStringList(row.begin(), row.end());
-}
-
-QString labelText(const TOrks &w, const char *name)
-{
-    return w.findChild<QLabel *>(QLatin1String(name))->text();
-}
-
-} // namespace
 
 class TestCustom : public QObject
 {
@@ -116,9 +90,7 @@ private Q_SLOTS:
         QVERIFY(decl);
         const EntryState state = stateOf(*decl, options);
         QCOMPARE(decl->points(state), price);
-        army::Row pasted = decl->row(state);
-        army::cell(pasted, army::kCostColumn) = pointsText(*decl, state);
-        QCOMPARE(cells(pasted), row);
+        QCOMPARE(pastedRow(*decl, state), row);
     }
 
     void boarboyzInTheWindow()

@@ -12,40 +12,14 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+
+#include "entrytesting.h"
 #include <QVariantMap>
 
 using namespace catalogue;
+using namespace entrytesting;
 
 namespace {
-
-// Options as a map: a string list ticks items of a check list, a number sets a
-// counter or count, a string picks a choice.
-EntryState stateOf(const EntryDecl &decl, const QVariantMap &options)
-{
-    EntryState state = EntryState::initial(decl);
-    for (auto it = options.begin(); it != options.end(); ++it) {
-        if (it.value().typeId() == QMetaType::QStringList)
-            state.tick(it.key(), it.value().toStringList());
-        else if (it.value().typeId() == QMetaType::Int)
-            state.set(it.key(), it.value().toInt());
-        else
-            state.choose(it.key(), it.value().toString());
-    }
-    return state;
-}
-
-QStringList cells(const army::Row &row)
-{
-    return QStringList(row.begin(), row.end());
-}
-
-QStringList rowOf(ArmyGrid *grid, int row)
-{
-    QStringList texts;
-    for (int c = 1; c <= 13; ++c)
-        texts << grid->cellText(c, row);
-    return texts;
-}
 
 QRadioButton *radio(const TOrks &w, const char *group, const char *text)
 {
@@ -234,9 +208,7 @@ private Q_SLOTS:
         QVERIFY(decl);
         const EntryState state = stateOf(*decl, options);
         QCOMPARE(decl->points(state), price);
-        army::Row pasted = decl->row(state);
-        army::cell(pasted, army::kCostColumn) = pointsText(*decl, state);
-        QCOMPARE(cells(pasted), row);
+        QCOMPARE(pastedRow(*decl, state), row);
     }
 
     void warbuggyPlatesChargeFollowsTheRest()
@@ -285,9 +257,9 @@ private Q_SLOTS:
         paste->click();
 
         const QStringList profile{"-", "2", "-", "-", "-", "-", "-", "-", "-"};
-        QCOMPARE(rowOf(grid, 1), (QStringList{"Warbuggy/Wartrak"} + profile +
+        QCOMPARE(gridRow(grid, 1), (QStringList{"Warbuggy/Wartrak"} + profile +
                                   QStringList{"(F:10 S:10 R:10), Mega blasta", "50", "FA"}));
-        QCOMPARE(rowOf(grid, 2), (QStringList{"- Warbuggy/Wartrak"} + profile +
+        QCOMPARE(gridRow(grid, 2), (QStringList{"- Warbuggy/Wartrak"} + profile +
                                   QStringList{"(F:10 S:10 R:10), Mega blasta", "50", "fa"}));
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("FAC"))->text(), QStringLiteral("1"));
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("FA"))->text(), QStringLiteral("100"));

@@ -10,27 +10,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "entrytesting.h"
+
 using namespace catalogue;
+using namespace entrytesting;
 
 namespace {
-
-QStringList cells(const army::Row &row)
-{
-    return QStringList(row.begin(), row.end());
-}
-
-QStringList rowOf(ArmyGrid *grid, int row)
-{
-    QStringList texts;
-    for (int c = 1; c <= 13; ++c)
-        texts << grid->cellText(c, row);
-    return texts;
-}
-
-QString labelText(const TOrks &w, const char *name)
-{
-    return w.findChild<QLabel *>(QLatin1String(name))->text();
-}
 
 QPushButton *pasteOf(const TOrks &w, const char *prefix)
 {
@@ -121,7 +106,7 @@ private Q_SLOTS:
         const army::Row ghazghkull = findEntry(QStringLiteral("SCGhazghkull"))->row({});
 
         pasteOf(w, "SCGhazghkull")->click();
-        QCOMPARE(rowOf(grid, 1), cells(ghazghkull));
+        QCOMPARE(gridRow(grid, 1), cells(ghazghkull));
         QCOMPARE(grid->currentArmyRow(), 2);
         QCOMPARE(labelText(w, "HQC"), QStringLiteral("1"));
         QCOMPARE(labelText(w, "HQ"), QStringLiteral("226"));
@@ -136,7 +121,7 @@ private Q_SLOTS:
         // Onto a filled row: all thirteen cells replaced.
         grid->setCurrentArmyRow(1);
         pasteOf(w, "SCGutzmek")->click();
-        QCOMPARE(rowOf(grid, 1), cells(findEntry(QStringLiteral("SCGutzmek"))->row({})));
+        QCOMPARE(gridRow(grid, 1), cells(findEntry(QStringLiteral("SCGutzmek"))->row({})));
         QCOMPARE(labelText(w, "HQ"), QStringLiteral("75"));
 
         // At the last row the row stays current, and the next paste overwrites it.
@@ -145,7 +130,7 @@ private Q_SLOTS:
         pasteOf(w, "SCZagstruk")->click();
         QCOMPARE(grid->currentArmyRow(), 40);
         QCOMPARE(grid->cellText(1, 40), QStringLiteral("Boss Zagstruk"));
-        QCOMPARE(rowOf(grid, 39), QStringList(13, QString()));
+        QCOMPARE(gridRow(grid, 39), QStringList(13, QString()));
         QCOMPARE(labelText(w, "Total"), QStringLiteral("175"));
     }
 };
