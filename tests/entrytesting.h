@@ -58,6 +58,30 @@ inline QStringList pastedRow(const catalogue::EntryDecl &decl, const catalogue::
     return cells(row);
 }
 
+// The columns of a table of entry cases: the entry's prefix, its options (as
+// stateOf reads them), the price and columns 1 to 13 of the row it pastes.
+inline void addEntryColumns()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QVariantMap>("options");
+    QTest::addColumn<int>("price");
+    QTest::addColumn<QStringList>("row");
+}
+
+// Checks the current case of such a table against the entry's rules.
+inline void checkEntryCase()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QVariantMap, options);
+    QFETCH(int, price);
+    QFETCH(QStringList, row);
+    const catalogue::EntryDecl *decl = catalogue::findEntry(prefix);
+    QVERIFY2(decl, qPrintable(prefix));
+    const catalogue::EntryState state = stateOf(*decl, options);
+    QCOMPARE(decl->points(state), price);
+    QCOMPARE(pastedRow(*decl, state), row);
+}
+
 inline QStringList gridRow(const ArmyGrid *grid, int row)
 {
     QStringList texts;

@@ -26,10 +26,7 @@ class TestCustom : public QObject
 private Q_SLOTS:
     void entries_data()
     {
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QVariantMap>("options");
-        QTest::addColumn<int>("price");
-        QTest::addColumn<QStringList>("row");  // columns 1 to 13, 12 being the price
+        addEntryColumns();
 
         auto boarboyz = [](int count, const QString &gear, int price) {
             return QStringList{QString::number(count) + " Boarboyz", "4", "2", "3", "4", "1", "2", "2",
@@ -80,18 +77,7 @@ private Q_SLOTS:
                            "Psychic Stomp (Range:Guess24\" Str:5 AP:3 Assault1 Blast)", "40", "cu"};
     }
 
-    void entries()
-    {
-        QFETCH(QString, prefix);
-        QFETCH(QVariantMap, options);
-        QFETCH(int, price);
-        QFETCH(QStringList, row);
-        const EntryDecl *decl = findEntry(prefix);
-        QVERIFY(decl);
-        const EntryState state = stateOf(*decl, options);
-        QCOMPARE(decl->points(state), price);
-        QCOMPARE(pastedRow(*decl, state), row);
-    }
+    void entries() { checkEntryCase(); }
 
     void boarboyzInTheWindow()
     {

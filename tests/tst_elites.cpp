@@ -39,10 +39,7 @@ private Q_SLOTS:
 
     void entries_data()
     {
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QVariantMap>("options");
-        QTest::addColumn<int>("price");
-        QTest::addColumn<QStringList>("row");  // columns 1 to 13, 12 being the price
+        addEntryColumns();
 
         // A boy's profile with the given S and Sv, then equipment, price, code.
         auto boyz = [](const QString &unit, const QString &s, const QString &sv, const QString &gear,
@@ -176,18 +173,7 @@ private Q_SLOTS:
             << "EFGN" << QVariantMap{{"EFGNList", QStringList{"Shoota"}}} << 20 << nob("4", "7", "6+", "Shoota", 20);
     }
 
-    void entries()
-    {
-        QFETCH(QString, prefix);
-        QFETCH(QVariantMap, options);
-        QFETCH(int, price);
-        QFETCH(QStringList, row);
-        const EntryDecl *decl = findEntry(prefix);
-        QVERIFY(decl);
-        const EntryState state = stateOf(*decl, options);
-        QCOMPARE(decl->points(state), price);
-        QCOMPARE(pastedRow(*decl, state), row);
-    }
+    void entries() { checkEntryCase(); }
 
     void controls_data()
     {

@@ -40,10 +40,7 @@ class TestFastAttack : public QObject
 private Q_SLOTS:
     void entries_data()
     {
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QVariantMap>("options");
-        QTest::addColumn<int>("price");
-        QTest::addColumn<QStringList>("row");  // columns 1 to 13, 12 being the price
+        addEntryColumns();
 
         // A row from column 1, the profile changes by column number, the equipment, price and code.
         auto row = [](const QString &unit, const QStringList &base,
@@ -198,18 +195,7 @@ private Q_SLOTS:
                    101, "fa");
     }
 
-    void entries()
-    {
-        QFETCH(QString, prefix);
-        QFETCH(QVariantMap, options);
-        QFETCH(int, price);
-        QFETCH(QStringList, row);
-        const EntryDecl *decl = findEntry(prefix);
-        QVERIFY(decl);
-        const EntryState state = stateOf(*decl, options);
-        QCOMPARE(decl->points(state), price);
-        QCOMPARE(pastedRow(*decl, state), row);
-    }
+    void entries() { checkEntryCase(); }
 
     void warbuggyPlatesChargeFollowsTheRest()
     {

@@ -18,10 +18,7 @@ class TestHQ : public QObject
 private Q_SLOTS:
     void entries_data()
     {
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QVariantMap>("options");
-        QTest::addColumn<int>("price");
-        QTest::addColumn<QStringList>("row");  // columns 1 to 13, 12 being the price
+        addEntryColumns();
 
         const QStringList wb{"Warboss", "5", "2", "5", "4", "3", "4", "4", "9", "6+"};
         auto warboss = [&](std::initializer_list<std::pair<int, QString>> changes,
@@ -164,18 +161,7 @@ private Q_SLOTS:
             << QStringList{"- 9 Cyborks", "4", "2", "4", "5", "1", "2", "2", "7", "i5+", "Choppa, Slugga", "117", "hq"};
     }
 
-    void entries()
-    {
-        QFETCH(QString, prefix);
-        QFETCH(QVariantMap, options);
-        QFETCH(int, price);
-        QFETCH(QStringList, row);
-        const EntryDecl *decl = findEntry(prefix);
-        QVERIFY(decl);
-        const EntryState state = stateOf(*decl, options);
-        QCOMPARE(decl->points(state), price);
-        QCOMPARE(pastedRow(*decl, state), row);
-    }
+    void entries() { checkEntryCase(); }
 
     void armourPlatesNeverChangesTheRest()
     {

@@ -46,10 +46,7 @@ class TestLootas : public QObject
 private Q_SLOTS:
     void entries_data()
     {
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QVariantMap>("options");
-        QTest::addColumn<int>("price");
-        QTest::addColumn<QStringList>("row");  // columns 1 to 13, 12 being the price
+        addEntryColumns();
 
         QTest::newRow("Lootas as they start")
             << "HSL" << QVariantMap{} << 50 << lootasRow(5, "(SM Tactical) Shootas", 50);
@@ -198,21 +195,7 @@ private Q_SLOTS:
             << 66 << nobRow({{4, "8"}, {9, "8"}}, "Power claw, Big horns/iron gob, 2 Ammo runts, Attack squig", 66);
     }
 
-    void entries()
-    {
-        QFETCH(QString, prefix);
-        QFETCH(QVariantMap, options);
-        QFETCH(int, price);
-        QFETCH(QStringList, row);
-
-        const EntryDecl *decl = findEntry(prefix);
-        QVERIFY(decl);
-        const EntryState state = stateOf(*decl, options);
-        QCOMPARE(decl->points(state), price);
-        army::Row pasted = decl->row(state);
-        army::cell(pasted, army::kCostColumn) = pointsText(*decl, state);  // as the paste does
-        QCOMPARE(cells(pasted), row);
-    }
+    void entries() { checkEntryCase(); }
 
     // The sniper bar's range follows the model count, and the looted-weapon
     // page shown decides the price and the row; other pages keep their settings.

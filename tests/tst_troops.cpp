@@ -38,10 +38,7 @@ private Q_SLOTS:
 
     void entries_data()
     {
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QVariantMap>("options");
-        QTest::addColumn<int>("price");
-        QTest::addColumn<QStringList>("row");  // columns 1 to 13, 12 being the price
+        addEntryColumns();
 
         // A boy's profile, then equipment, price, code.
         auto boyz = [](const QString &unit, const QString &gear, int price) {
@@ -197,18 +194,7 @@ private Q_SLOTS:
             << 52 << slaver("6", "3+", "Power claw, 'Eavy armour, Bionik bonce", 52);
     }
 
-    void entries()
-    {
-        QFETCH(QString, prefix);
-        QFETCH(QVariantMap, options);
-        QFETCH(int, price);
-        QFETCH(QStringList, row);
-        const EntryDecl *decl = findEntry(prefix);
-        QVERIFY(decl);
-        const EntryState state = stateOf(*decl, options);
-        QCOMPARE(decl->points(state), price);
-        QCOMPARE(pastedRow(*decl, state), row);
-    }
+    void entries() { checkEntryCase(); }
 
     void controls_data()
     {
