@@ -136,4 +136,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestSpecialCharacters)
-#include "tst_specialcharacters.moc"
+#include "tst_namedcharacters.moc"
