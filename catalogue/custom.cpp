@@ -8,12 +8,6 @@ namespace catalogue {
 
 namespace {
 
-Profile profile(const char *ws, const char *bs, const char *s, const char *t, const char *w,
-                const char *i, const char *a, const char *ld, const char *sv)
-{
-    return {ws, bs, s, t, w, i, a, ld, sv};
-}
-
 EntryDecl boarboyz()
 {
     const QString count = QStringLiteral("CUBBCount");
@@ -22,9 +16,8 @@ EntryDecl boarboyz()
     const QString bombz = QStringLiteral("Stikkbombz");
 
     // The stikkbombz box stands at the top left, below the page's note.
-    ControlDecl fragBox = checkBox(frag, QStringLiteral("Frag"), bombz);
-    fragBox.geometry = QRect(8, 24, 121, 69);
-    fragBox.boxName = QStringLiteral("CUBBBombz");
+    const ControlDecl fragBox =
+        placed(checkBox(frag, QStringLiteral("Frag"), bombz), QRect(8, 24, 121, 69), QStringLiteral("CUBBBombz"));
 
     EntryDecl decl;
     decl.prefix = QStringLiteral("CUBB");
@@ -38,7 +31,7 @@ EntryDecl boarboyz()
     };
     decl.row = [=](const EntryState &state) {
         return makeRow(state.valueText(count) + QStringLiteral(" Boarboyz"),
-                       profile("4", "2", "3", "4", "1", "2", "2", "7", "4+"),
+                       profileOf("4", "2", "3", "4", "1", "2", "2", "7", "4+"),
                        QStringLiteral("Choppa, Slugga") +
                            stikkbombzPiece(state.checked(frag), state.checked(krak)),
                        QStringLiteral("FA"));
@@ -58,7 +51,7 @@ EntryDecl weirdboy()
                   QStringLiteral("mob. You may never include more than 2 Weirdboyz in one army.")};
     decl.points = [](const EntryState &) { return 40; };
     decl.row = [](const EntryState &) {
-        return makeRow(QStringLiteral("- Weirdboy"), profile("3", "2", "3", "4", "1", "2", "1", "7", "6+"),
+        return makeRow(QStringLiteral("- Weirdboy"), profileOf("3", "2", "3", "4", "1", "2", "1", "7", "6+"),
                        QStringLiteral("Psychic Stomp (Range:Guess24\" Str:5 AP:3 Assault1 Blast)"),
                        QStringLiteral("cu"));
     };
@@ -75,7 +68,7 @@ std::vector<EntryDecl> customEntries()
         characterEntry({.prefix = "CUBBN", .page = {"Custom", "Boarboyz", "Nob"}, .code = "fa",
                         .wargear = shortNobWargear(), .counters = {}, .base = 37,
                         .freeItems = {"Slugga", "Choppa", "'Eavy armour"}, .unit = fixedUnit("- Nob"),
-                        .profile = profile("4", "2", "4", "4", "2", "3", "3", "7", "4+"),
+                        .profile = profileOf("4", "2", "4", "4", "2", "3", "3", "7", "4+"),
                         .modifiers = characterModifiers("6", "8", {}, "8")}),
         weirdboy(),
     };

@@ -51,6 +51,14 @@ ControlDecl pageSet(const QString &name, const QStringList &captions, const QStr
     return decl;
 }
 
+ControlDecl placed(ControlDecl control, QRect box, const QString &boxName)
+{
+    control.geometry = box;
+    if (!boxName.isEmpty())
+        control.boxName = boxName;
+    return control;
+}
+
 const ControlDecl *EntryDecl::control(const QString &name) const
 {
     for (const ControlDecl &c : controls)

@@ -55,6 +55,8 @@ ControlDecl radioGroup(const QString &name, const QString &caption, const QStrin
 ControlDecl dropDown(const QString &name, const QStringList &items, const QString &box,
                      QRect geometry = {});
 ControlDecl checkBox(const QString &name, const QString &caption, const QString &box);
+// The same control, its box standing at `box` (and named `boxName`, where given).
+ControlDecl placed(ControlDecl control, QRect box, const QString &boxName = {});
 
 // A control whose box is empty stands on its own at its geometry: a check box
 // with its caption, a drop-down or counter with its caption as a label in front.

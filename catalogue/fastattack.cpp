@@ -3,6 +3,7 @@
 #include "catalogue/character.h"
 #include "catalogue/costtables.h"
 #include "catalogue/entries.h"
+#include "catalogue/mob.h"
 #include "catalogue/vehicles.h"
 #include "catalogue/wargearlists.h"
 
@@ -12,14 +13,6 @@ namespace catalogue {
 
 namespace {
 
-Profile profile(const char *ws, const char *bs, const char *s, const char *t, const char *w,
-                const char *i, const char *a, const char *ld, const char *sv)
-{
-    return {ws, bs, s, t, w, i, a, ld, sv};
-}
-
-const Profile kVehicleProfile = profile("-", "2", "-", "-", "-", "-", "-", "-", "-");
-
 // The value a table holds for a choice; a choice it lacks gets the empty value.
 template <typename Value>
 Value lookup(const std::map<QString, Value> &table, const QString &choice)
@@ -28,87 +21,43 @@ Value lookup(const std::map<QString, Value> &table, const QString &choice)
     return it == table.end() ? Value{} : it->second;
 }
 
-// A mob in one row: a model count, one option that prices per model or as a
-// flat extra, and a fixed profile.
-struct MobSpec {
-    QString prefix;
-    QStringList page;
-    QString code;
-    ControlDecl choice;     // the option beside the model count
-    ModelCountRange models;
-    Profile profile;
-    // Points for a model count and the chosen option.
-    std::function<int(int models, const QString &choice)> points;
-    // Column 1 after the count, and column 11, for the chosen option.
-    std::function<QString(const QString &choice)> unit;
-    std::function<QString(const QString &choice)> equipment;
-};
-
-EntryDecl mobEntry(const MobSpec &spec)
-{
-    const QString count = spec.prefix + QStringLiteral("Count");
-    const QString choice = spec.choice.name;
-    EntryDecl decl;
-    decl.prefix = spec.prefix;
-    decl.page = spec.page;
-    decl.code = spec.code;
-    decl.controls = {spec.choice,
-                     modelCount(count, spec.models.minimum, spec.models.maximum, spec.models.start)};
-    decl.points = [count, choice, points = spec.points](const EntryState &state) {
-        return points(state.value(count), state.choice(choice));
-    };
-    decl.row = [count, choice, spec](const EntryState &state) {
-        const QString chosen = state.choice(choice);
-        return makeRow(state.valueText(count) + spec.unit(chosen), spec.profile,
-                       spec.equipment(chosen), spec.code);
-    };
-    return decl;
-}
-
 EntryDecl trukkBoyz()
 {
-    static const std::map<QString, int> heavyWeapon{
-        {"None", 0}, {"Big shoota", 8}, {"Rokkit launcha", 5}, {"Burna", 6}};
-    return mobEntry({
-        .prefix = "FATB",
-        .page = {"Fast Attack", "Trukk Boyz", "Trukk Boyz"},
-        .code = "FA",
-        .choice = radioGroup("FATBWeapon", "Heavy weapon",
-                             {"None", "Big shoota", "Rokkit launcha", "Burna"}),
-        .models = {4, 10, 8},
-        .profile = profile("4", "2", "3", "4", "1", "2", "2", "7", "6+"),
-        .points = [](int models, const QString &weapon) {
-            return 9 * models + lookup(heavyWeapon, weapon);
-        },
-        .unit = [](const QString &) { return QStringLiteral(" Trukk Boyz"); },
-        .equipment = [](const QString &weapon) {
-            QString text = QStringLiteral("Shoota or Choppa & Slugga");
-            if (weapon != QLatin1String("None"))
-                text += QStringLiteral(", ") + weapon;
-            return text;
-        },
-    });
+    return mobEntry({.prefix = "FATB",
+                     .page = {"Fast Attack", "Trukk Boyz", "Trukk Boyz"},
+                     .code = "FA",
+                     .models = {4, 10, 8},
+                     .perModel = 9,
+                     .unit = " Trukk Boyz",
+                     .profile = profileOf("4", "2", "3", "4", "1", "2", "2", "7", "6+"),
+                     .equipment = "Shoota or Choppa & Slugga",
+                     .options = {heavyWeaponChoice("FATBWeapon", QRect(184, 0, 137, 93))}});
 }
 
+// The squadron's bikes set the price of a model, the name in column 1 and the equipment.
 EntryDecl warbikeSquadron()
 {
-    auto assault = [](const QString &bikes) { return bikes == QLatin1String("Assault bikes"); };
-    return mobEntry({
-        .prefix = "FAWS",
-        .page = {"Fast Attack", "Warbike Squadron", "Warbike Squadron"},
-        .code = "FA",
-        .choice = radioGroup("FAWSBike", "Bikes", {"Warbikes", "Assault bikes"}),
-        .models = {2, 10, 5},
-        .profile = profile("4", "2", "3", "5", "1", "2", "2", "7", "6+"),
-        .points = [assault](int models, const QString &bikes) {
-            return models * (assault(bikes) ? 20 : 30);
-        },
-        .unit = [](const QString &bikes) { return u' ' + bikes; },
-        .equipment = [assault](const QString &bikes) {
-            return assault(bikes) ? QStringLiteral("Close combat weapon, Slugga")
-                                  : QStringLiteral("Twin big shootas");
-        },
-    });
+    const QString count = QStringLiteral("FAWSCount");
+    const QString bikes = QStringLiteral("FAWSBike");
+    auto assault = [bikes](const EntryState &state) {
+        return state.choice(bikes) == QLatin1String("Assault bikes");
+    };
+
+    EntryDecl decl;
+    decl.prefix = QStringLiteral("FAWS");
+    decl.page = {"Fast Attack", "Warbike Squadron", "Warbike Squadron"};
+    decl.code = QStringLiteral("FA");
+    decl.controls = {radioGroup(bikes, QStringLiteral("Bikes"), {"Warbikes", "Assault bikes"}),
+                     modelCount(count, 2, 10, 5)};
+    decl.points = [=](const EntryState &state) { return state.value(count) * (assault(state) ? 20 : 30); };
+    decl.row = [=](const EntryState &state) {
+        return makeRow(state.valueText(count) + u' ' + state.choice(bikes),
+                       profileOf("4", "2", "3", "5", "1", "2", "2", "7", "6+"),
+                       assault(state) ? QStringLiteral("Close combat weapon, Slugga")
+                                      : QStringLiteral("Twin big shootas"),
+                       QStringLiteral("FA"));
+    };
+    return decl;
 }
 
 // The Warbuggy/Wartrak: a twin or single weapon, its own upgrade list, and a
@@ -134,11 +83,7 @@ EntryDecl warbuggy()
     decl.page = {"Fast Attack", "Warbuggies/Wartraks", "Warbuggies/Wartraks"};
     decl.code = QStringLiteral("FA");
     decl.controls = {
-        checkList(list,
-                  {"Armour plates", "Big grabber", "Boarding plank", "Grot riggers", "Red paint job",
-                   "Reinforced ram", "Searchlight", "Spikes 'n blades", "Stikkbomb chucka",
-                   "Turbo boosta", "Wrecker ball"},
-                  QStringLiteral("Vehicle upgrades")),
+        checkList(list, wagonUpgrades(), QStringLiteral("Vehicle upgrades")),
         radioGroup(weapon, QStringLiteral("Weapon"),
                    {"Twin big shoota", "Twin rokkit launcha", "Mega blasta", "Skorcha"}),
         // Beside the weapons, above "Summary": below them it would run off the page.
@@ -156,7 +101,7 @@ EntryDecl warbuggy()
         const QString code = primaryOrSecondaryCode(state.choice(entry), QStringLiteral("FA"));
         const QString unit = code == QLatin1String("FA") ? QStringLiteral("Warbuggy/Wartrak")
                                                          : QStringLiteral("- Warbuggy/Wartrak");
-        return makeRow(unit, kVehicleProfile,
+        return makeRow(unit, vehicleProfile(),
                        vehicleEquipment(QStringLiteral("(F:10 S:10 R:10), "),
                                         QLatin1String(lookup(weapons, state.choice(weapon)).piece), {},
                                         state.ticked(list)),
@@ -190,7 +135,7 @@ EntryDecl bikeNob()
     decl.row = [=](const EntryState &state) {
         const QStringList ticked = state.ticked(list);
         return makeRow(QStringLiteral("- Nob"),
-                       modifiedProfile(profile("4", "2", "4", "5", "2", "3", "3", "7", "6+"), ticked,
+                       modifiedProfile(profileOf("4", "2", "4", "5", "2", "3", "3", "7", "6+"), ticked,
                                        modifiers),
                        characterEquipment(QStringList{state.choice(bike)} + ticked, {}),
                        QStringLiteral("fa"));
@@ -207,7 +152,7 @@ std::vector<EntryDecl> fastAttackEntries()
         characterEntry({.prefix = "FATBN", .page = {"Fast Attack", "Trukk Boyz", "Nob"}, .code = "fa",
                         .wargear = nobWargear(), .counters = {kAmmoRunt, kAttackSquig}, .base = 20,
                         .freeItems = {"Slugga", "Choppa", "Shoota"}, .unit = fixedUnit("- Nob"),
-                        .profile = profile("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
+                        .profile = profileOf("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
                         .modifiers = characterModifiers("6", "8", "8", "8")}),
         wartrukkEntry("FATBW", {"Fast Attack", "Trukk Boyz", "Wartrukk"}, "fa"),
         warbuggy(),

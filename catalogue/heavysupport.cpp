@@ -11,20 +11,7 @@ namespace catalogue {
 
 namespace {
 
-Profile profile(const char *ws, const char *bs, const char *s, const char *t, const char *w,
-                const char *i, const char *a, const char *ld, const char *sv)
-{
-    return {ws, bs, s, t, w, i, a, ld, sv};
-}
-
 const QString kArmourPlates = QStringLiteral("Armour plates");
-
-// A control whose box stands where the shared layout has no place for it.
-ControlDecl placed(ControlDecl control, QRect box)
-{
-    control.geometry = box;
-    return control;
-}
 
 // --- Big Gunz battery -------------------------------------------------------
 
@@ -72,7 +59,7 @@ EntryDecl bigGunz()
             equipment = QStringLiteral("1 additional gretchin");
         else if (extra > 1)
             equipment = state.valueText(gretchins) + QStringLiteral(" additional gretchins");
-        return makeRow(unit, profile("2", "2", "2", "2", "1", "2", "1", "5", "-"), equipment,
+        return makeRow(unit, profileOf("2", "2", "2", "2", "1", "2", "1", "5", "-"), equipment,
                        QStringLiteral("HS"));
     };
     return decl;
@@ -186,7 +173,7 @@ EntryDecl dreadnought()
         else if (twins == 1)
             pieces += QStringLiteral("Power claw, ");
         return makeRow(QStringLiteral("Ork dreadnought"),
-                       profile("4", "2", twins == 2 ? "5" : "10", "-", "-", "2", twins > 0 ? "2" : "3",
+                       profileOf("4", "2", twins == 2 ? "5" : "10", "-", "-", "2", twins > 0 ? "2" : "3",
                                "-", "-"),
                        vehicleEquipment(QStringLiteral("(F:12 S:12 R:10), "), pieces, {},
                                         tickedUpgrades(state, prefix)),
@@ -221,7 +208,7 @@ EntryDecl killerKan()
         const QString code = primaryOrSecondaryCode(state.choice(entry), QStringLiteral("HS"));
         const QString unit = code == QLatin1String("HS") ? QStringLiteral("Killer kan")
                                                          : QStringLiteral("- Killer kan");
-        return makeRow(unit, profile("4", "2", "10", "-", "-", "2", "2", "-", "-"),
+        return makeRow(unit, profileOf("4", "2", "10", "-", "-", "2", "2", "-", "-"),
                        vehicleEquipment(QStringLiteral("(F:11 S:11 R:10), "),
                                         state.choice(weapon) + QStringLiteral(", Power claw, "), {},
                                         tickedUpgrades(state, prefix)),
@@ -282,7 +269,7 @@ EntryDecl battlewagon()
         }
         counted.emplace_back(QStringLiteral("Bolt-on big shoota"), state.value(bolton));
         return makeRow(QStringLiteral("Battlewagon"),
-                       profile("-", "2", "-", "-", "-", "-", "-", "-", "-"),
+                       vehicleProfile(),
                        vehicleEquipment(QStringLiteral("(F:13 S:12 R:10), "), bigGun, counted,
                                         state.ticked(list)),
                        QStringLiteral("HS"));
@@ -295,7 +282,7 @@ EntryDecl battlewagon()
 std::vector<EntryDecl> heavySupportEntries()
 {
     const Modifiers slaverOrMekboy = characterModifiers("5", "6");
-    const Profile gunCrewBoss = profile("4", "2", "3", "4", "1", "2", "2", "7", "6+");
+    const Profile gunCrewBoss = profileOf("4", "2", "3", "4", "1", "2", "2", "7", "6+");
     return {
         bigGunz(),
         characterEntry({.prefix = "HSBGS", .page = {"Heavy Support", "Big Gunz Battery", "Slaver"},

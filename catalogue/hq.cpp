@@ -9,12 +9,6 @@ namespace catalogue {
 
 namespace {
 
-Profile profile(const char *ws, const char *bs, const char *s, const char *t, const char *w,
-                const char *i, const char *a, const char *ld, const char *sv)
-{
-    return {ws, bs, s, t, w, i, a, ld, sv};
-}
-
 // "- Nob" for one, "-3 Nobs" for three.
 QString nobsUnit(const EntryState &state)
 {
@@ -35,7 +29,7 @@ EntryDecl cyborks()
     decl.points = [count](const EntryState &state) { return 13 * state.value(count); };
     decl.row = [count](const EntryState &state) {
         return makeRow(QStringLiteral("- ") + state.valueText(count) + QStringLiteral(" Cyborks"),
-                       profile("4", "2", "4", "5", "1", "2", "2", "7", "i5+"),
+                       profileOf("4", "2", "4", "5", "1", "2", "2", "7", "i5+"),
                        QStringLiteral("Choppa, Slugga"), QStringLiteral("hq"));
     };
     return decl;
@@ -49,18 +43,18 @@ std::vector<EntryDecl> hqEntries()
     const Modifiers nob = characterModifiers("6", "8", "8", "8");
     const Modifiers mekboy = characterModifiers("5", "6");
     const Modifiers painboss = characterModifiers("6", "8");
-    const Profile mekProfile = profile("4", "2", "3", "4", "1", "2", "2", "7", "6+");
+    const Profile mekProfile = profileOf("4", "2", "3", "4", "1", "2", "2", "7", "6+");
 
     return {
         characterEntry({.prefix = "HQWB", .page = {"HQ", "Warboss", "Warboss"}, .code = "HQ",
                         .wargear = nobWargear(), .counters = {kAmmoRunt, kAttackSquig},
                         .base = 60, .unit = fixedUnit("Warboss"),
-                        .profile = profile("5", "2", "5", "4", "3", "4", "4", "9", "6+"),
+                        .profile = profileOf("5", "2", "5", "4", "3", "4", "4", "9", "6+"),
                         .modifiers = warboss}),
         characterEntry({.prefix = "HQWBNob", .page = {"HQ", "Warboss", "Nob(s)"}, .code = "hq",
                         .wargear = nobWargear(), .counters = {kAmmoRunt, kAttackSquig},
                         .base = 20, .models = ModelCountRange{1, 10, 1}, .unit = nobsUnit,
-                        .profile = profile("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
+                        .profile = profileOf("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
                         .modifiers = nob}),
         characterEntry({.prefix = "HQWBMB", .page = {"HQ", "Warboss", "Mekboy"}, .code = "hq",
                         .wargear = mekboyWargear(),
@@ -76,7 +70,7 @@ std::vector<EntryDecl> hqEntries()
                         .wargear = bigMekWargear(),
                         .counters = {kAmmoRunt, kAttackSquig, kGrotOiler}, .base = 25,
                         .unit = fixedUnit("Big Mek"),
-                        .profile = profile("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
+                        .profile = profileOf("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
                         .modifiers = nob}),
         characterEntry({.prefix = "HQBMMB", .page = {"HQ", "Big Mek", "Mekboy"}, .code = "hq",
                         .wargear = mekboyWargear(),
@@ -88,7 +82,7 @@ std::vector<EntryDecl> hqEntries()
                         .wargear = dokWargear(),
                         .counters = {kAmmoRunt, kAttackSquig, kGrotOrderly}, .base = 25,
                         .unit = fixedUnit("Painboss"),
-                        .profile = profile("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
+                        .profile = profileOf("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
                         .modifiers = painboss}),
         cyborks(),
         wartrukkEntry("HQPBWT", {"HQ", "Painboss", "Wartrukk"}, "hq"),

@@ -103,9 +103,7 @@ EntryDecl lootedVehicleEntry(const LootedVehicle &v)
             pieces += option.chosen(state).piece;
         const QString code = v.entryChoice ? primaryOrSecondaryCode(state.choice(entry), QStringLiteral("HS"))
                                            : QStringLiteral("HS");
-        const QString dash = QStringLiteral("-");
-        const Profile profile{dash, QStringLiteral("2"), dash, dash, dash, dash, dash, dash, dash};
-        return makeRow(v.unit, profile, vehicleEquipment(v.armour, pieces, {}, state.ticked(list)), code);
+        return makeRow(v.unit, vehicleProfile(), vehicleEquipment(v.armour, pieces, {}, state.ticked(list)), code);
     };
     return decl;
 }

@@ -2,6 +2,18 @@
 
 namespace catalogue {
 
+Profile profileOf(const char *ws, const char *bs, const char *s, const char *t, const char *w,
+                  const char *i, const char *a, const char *ld, const char *sv)
+{
+    return {ws, bs, s, t, w, i, a, ld, sv};
+}
+
+const Profile &vehicleProfile()
+{
+    static const Profile profile = profileOf("-", "2", "-", "-", "-", "-", "-", "-", "-");
+    return profile;
+}
+
 army::Row makeRow(const QString &unit, const Profile &profile, const QString &equipment,
                   const QString &code)
 {

@@ -15,6 +15,13 @@ namespace catalogue {
 using Profile = std::array<QString, 9>;
 enum ProfileColumn { WS, BS, S, T, W, I, A, Ld, Sv };
 
+// A profile from its nine texts, WS to Sv.
+Profile profileOf(const char *ws, const char *bs, const char *s, const char *t, const char *w,
+                  const char *i, const char *a, const char *ld, const char *sv);
+
+// A vehicle's profile: a dash in every column but BS, which is "2".
+const Profile &vehicleProfile();
+
 // A row from its parts; column 12 is left to the paste, which writes the points field.
 army::Row makeRow(const QString &unit, const Profile &profile, const QString &equipment,
                   const QString &code);

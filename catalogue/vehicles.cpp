@@ -45,9 +45,7 @@ EntryDecl wartrukkEntry(const QString &prefix, const QStringList &page, const QS
         return price;
     };
     decl.row = [=](const EntryState &state) {
-        const QString dash = QStringLiteral("-");
-        const Profile profile{dash, QStringLiteral("2"), dash, dash, dash, dash, dash, dash, dash};
-        return makeRow(QStringLiteral("- Wartrukk"), profile,
+        return makeRow(QStringLiteral("- Wartrukk"), vehicleProfile(),
                        vehicleEquipment(QStringLiteral("(F:10 S:10 R:10), "),
                                         state.choice(weapon) + QStringLiteral(", "), {},
                                         state.ticked(list)),
