@@ -7,7 +7,10 @@
 #include <QStringDecoder>
 #include <QTest>
 
+#include "armylisttesting.h"
+
 using army::Document;
+using namespace armylisttesting;
 
 namespace {
 
@@ -43,27 +46,6 @@ Document presentDocument()
         for (int c = 1; c <= army::kColumns; ++c)
             army::cell(d.rows, c, r) = QStringLiteral("old r%1c%2").arg(r).arg(c);
     return d;
-}
-
-// The lines of a file of the given version holding `d`, as the format lays them out.
-QStringList fileLines(const Document &d, const QString &dateLine, int version = 41)
-{
-    const int columns = version == 40 ? 12 : 13;
-    QStringList lines{QStringLiteral("GVR"), QStringLiteral("Orks"), QString::number(version),
-                      d.name, d.author, dateLine};
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c <= columns; ++c)
-            lines << army::cell(d.rows, c, r);
-    lines << QStringLiteral("END");
-    return lines;
-}
-
-QByteArray joinLines(const QStringList &lines, const QByteArray &lineEnd = "\r\n")
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toUtf8() + lineEnd;
-    return bytes;
 }
 
 files::ReadContext contextFor(const QLocale &locale, QDate today = QDate(2024, 6, 1))

@@ -17,18 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "armylisttesting.h"
+
+using namespace armylisttesting;
+
 namespace {
 
-const QStringList kTotalsLabels{"HQ", "E", "T", "FA", "HS", "Total",
-                                "HQC", "EC", "TC", "FAC", "HSC", "TotalC"};
-
-QStringList totalsOf(const TOrks &w)
-{
-    QStringList texts;
-    for (const QString &name : kTotalsLabels)
-        texts << w.findChild<QLabel *>(name)->text();
-    return texts;
-}
 
 QLineEdit *armyName(const TOrks &w) { return w.findChild<QLineEdit *>(QStringLiteral("ArmyName")); }
 QLineEdit *author(const TOrks &w) { return w.findChild<QLineEdit *>(QStringLiteral("Author")); }
@@ -122,23 +116,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QStringList fileLines(const army::Document &d, const QString &dateLine, int version)
-{
-    const int columns = version == 40 ? 12 : 13;
-    QStringList lines{QStringLiteral("GVR"), QStringLiteral("Orks"), QString::number(version),
-                      d.name, d.author, dateLine};
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c <= columns; ++c)
-            lines << army::cell(d.rows, c, r);
-    lines << QStringLiteral("END");
-    return lines;
-}
-
-QByteArray joinLines(const QStringList &lines)
-{
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
 } // namespace

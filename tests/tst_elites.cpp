@@ -218,22 +218,14 @@ private Q_SLOTS:
         };
         for (const auto &[name, shown] : controls)
             QTest::newRow(name) << QString::fromLatin1(name) << shown;
-        for (const char *nob : {"ESTN", "EKMN", "EABN", "ESKN", "EFGN"}) {
-            const QString prefix = QLatin1String(nob);
-            QTest::addRow("%sAmmoRunt", nob)
-                << prefix + "AmmoRunt" << QStringLiteral("Special equipment | Ammo runt 0-3 @0");
-            QTest::addRow("%sAttackSquig", nob)
-                << prefix + "AttackSquig" << QStringLiteral("Special equipment | Attack squig 0-3 @0");
-        }
+        addLeaderCounterRows({"ESTN", "EKMN", "EABN", "ESKN", "EFGN"});
     }
 
     void controls()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, shown);
         if (!window_)
             window_ = std::make_unique<TOrks>();  // one window for every row
-        QCOMPARE(describe(window_.get(), name), shown);
+        checkControlCase(window_.get());
     }
 
     void twoDigitCountsShowBothDigits()

@@ -19,18 +19,12 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "armylisttesting.h"
+
+using namespace armylisttesting;
+
 namespace {
 
-const QStringList kTotalsLabels{"HQ", "E", "T", "FA", "HS", "Total",
-                                "HQC", "EC", "TC", "FAC", "HSC", "TotalC"};
-
-QStringList totalsOf(const TOrks &w)
-{
-    QStringList texts;
-    for (const QString &name : kTotalsLabels)
-        texts << w.findChild<QLabel *>(name)->text();
-    return texts;
-}
 
 void putRow(ArmyGrid *grid, int row, const QString &name, const QString &cost, const QString &code)
 {

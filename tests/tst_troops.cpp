@@ -234,22 +234,14 @@ private Q_SLOTS:
         };
         for (const auto &[name, shown] : controls)
             QTest::newRow(name) << QString::fromLatin1(name) << shown;
-        for (const char *leader : {"TSLN", "TSHN", "TSBN", "TBBM", "TTBN", "TGMS"}) {
-            const QString prefix = QLatin1String(leader);
-            QTest::addRow("%sAmmoRunt", leader)
-                << prefix + "AmmoRunt" << QStringLiteral("Special equipment | Ammo runt 0-3 @0");
-            QTest::addRow("%sAttackSquig", leader)
-                << prefix + "AttackSquig" << QStringLiteral("Special equipment | Attack squig 0-3 @0");
-        }
+        addLeaderCounterRows({"TSLN", "TSHN", "TSBN", "TBBM", "TTBN", "TGMS"});
     }
 
     void controls()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, shown);
         if (!window_)
             window_ = std::make_unique<TOrks>();  // one window for every row
-        QCOMPARE(describe(window_.get(), name), shown);
+        checkControlCase(window_.get());
     }
 
     void burnaBoyzByHand()
