@@ -2,11 +2,11 @@
 
 #include "app/Unit3.h"
 #include "app/artwork.h"
-#include "app/compactstyle.h"
+#include "widgets/compactstyle.h"
 #include "app/messagebox.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "armylist/datetext.h"
-#include "catalogue/catalogue.h"
+#include "widgets/catalogueview.h"
 #include "print/Unit2.h"
 
 #include <QAction>
@@ -173,7 +173,8 @@ void TOrks::buildLayout(QWidget *client)
     Date->setGeometry(8, 220, 89, 21);
     Date->setCalendarPopup(true);
 
-    catalogue_ = new Catalogue(this, client);
+    catalogue_ = new Catalogue(client);
+    connect(catalogue_, &Catalogue::pasteRequested, this, &TOrks::pasteRow);
     PageControl1 = catalogue_->pageControl();
     PageControl1->setGeometry(104, 8, 481, 233);
 

@@ -2,7 +2,7 @@
 #include "app/Unit1.h"
 
 #include "app/messagebox.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "files/htmlexport.h"
 #include "files/savefile.h"
 #include "files/skvexport.h"

@@ -4,7 +4,7 @@
 #include "app/Unit1.h"
 
 #include "app/messagebox.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "files/armylistfile.h"
 #include "files/savefile.h"
 

@@ -2,7 +2,7 @@
 #include "app/Unit1.h"
 
 #include "app/messagebox.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "armylist/datetext.h"
 #include "print/Unit2.h"
 

@@ -2,7 +2,7 @@
 // The report form: holds the printable army sheet, the report `Report`, whose
 // labels the print handler fills. It is never shown itself; its preview is.
 
-#include "print/reportlayout.h"
+#include "sheet/reportlayout.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // One renderer for the report, whatever the device: the printer (and so the
 // preview and PDF files) and images all go through drawReport().
 
-#include "print/reportlayout.h"
+#include "sheet/reportlayout.h"
 
 #include <QFont>
 #include <QImage>

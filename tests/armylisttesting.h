@@ -1,12 +1,10 @@
 #pragma once
 // Helpers shared by the army-list tests: the lines of an army-list file as the
-// format lays them out, and the twelve totals labels of a window.
+// format lays them out.
 
-#include "app/Unit1.h"
 #include "armylist/armylist.h"
 
 #include <QByteArray>
-#include <QLabel>
 #include <QStringList>
 
 namespace armylisttesting {
@@ -31,17 +29,6 @@ inline QByteArray joinLines(const QStringList &lines, const QByteArray &lineEnd 
     for (const QString &line : lines)
         bytes += line.toUtf8() + lineEnd;
     return bytes;
-}
-
-// Points HQ, E, T, FA, HS, Total, then slots HQC .. TotalC, as the labels read.
-inline QStringList totalsOf(const TOrks &w)
-{
-    static const QStringList names{"HQ", "E", "T", "FA", "HS", "Total",
-                                   "HQC", "EC", "TC", "FAC", "HSC", "TotalC"};
-    QStringList texts;
-    for (const QString &name : names)
-        texts << w.findChild<QLabel *>(name)->text();
-    return texts;
 }
 
 } // namespace armylisttesting

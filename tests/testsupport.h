@@ -10,7 +10,9 @@
 #include <functional>
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 
 namespace testsupport {
 
@@ -104,5 +106,16 @@ private:
     QTemporaryDir dir_;
     bool mounted_ = false;
 };
+
+// Points HQ, E, T, FA, HS, Total, then slots HQC .. TotalC, as the labels read.
+inline QStringList totalsOf(const QWidget &w)
+{
+    static const QStringList names{"HQ", "E", "T", "FA", "HS", "Total",
+                                   "HQC", "EC", "TC", "FAC", "HSC", "TotalC"};
+    QStringList texts;
+    for (const QString &name : names)
+        texts << w.findChild<QLabel *>(name)->text();
+    return texts;
+}
 
 } // namespace testsupport

@@ -2,7 +2,7 @@
 // the message boxes, what opening puts into the window, and the totals after it.
 
 #include "app/Unit1.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "armylist/datetext.h"
 #include "files/armylistfile.h"
 #include "testsupport.h"
@@ -161,7 +161,7 @@ void TestArmyListFileWindow::saveAndOpenAgain()
     TOrks w;
     fillArmy(w);
     const army::Document saved = w.document();
-    const QStringList totals = totalsOf(w);
+    const QStringList totals = testsupport::totalsOf(w);
     QCOMPARE(totals, (QStringList{"133", "0", "96", "45", "75", "389", "1", "0", "1", "1", "1", "4"}));
 
     // Saving replaces an earlier file without asking, and changes nothing in the window.
@@ -191,7 +191,7 @@ void TestArmyListFileWindow::saveAndOpenAgain()
     QCOMPARE(opened.author, saved.author);
     QCOMPARE(opened.date, QDate(1955, 6, 15));
     QVERIFY(opened.rows == saved.rows);
-    QCOMPARE(totalsOf(w), totals);
+    QCOMPARE(testsupport::totalsOf(w), totals);
     QCOMPARE(w.grid()->currentArmyRow(), 7);
 }
 
@@ -346,7 +346,7 @@ void TestArmyListFileWindow::fileCutAfterRow20()
     for (int r = 21; r <= army::kRows; ++r)
         QVERIFY(after.rows[r - 1] == before.rows[r - 1]);
     // 20 Troops rows of 10 points; rows 21..40 of the army before had no cost.
-    QCOMPARE(totalsOf(w), (QStringList{"0", "0", "200", "0", "0", "200", "0", "0", "20", "0", "0", "20"}));
+    QCOMPARE(testsupport::totalsOf(w), (QStringList{"0", "0", "200", "0", "0", "200", "0", "0", "20", "0", "0", "20"}));
 }
 
 void TestArmyListFileWindow::version40AfterClearAll()
@@ -373,14 +373,14 @@ void TestArmyListFileWindow::version40AfterClearAll()
     QCOMPARE(w.grid()->cellText(13, 1), QStringLiteral("HQ"));
     QCOMPARE(w.grid()->cellText(12, 1), QStringLiteral("100"));
     QCOMPARE(w.grid()->cellText(11, 40), QString());
-    QCOMPARE(totalsOf(w), (QStringList{"120", "0", "60", "35", "50", "305", "1", "0", "1", "1", "1", "4"}));
+    QCOMPARE(testsupport::totalsOf(w), (QStringList{"120", "0", "60", "35", "50", "305", "1", "0", "1", "1", "1", "4"}));
 
     // Into a fresh window every row counts in the grand total only.
     TOrks fresh;
     DialogAnswers answers(path);
     fresh.Load1Click();
     QCOMPARE(answers.messages, QStringList());
-    QCOMPARE(totalsOf(fresh), (QStringList{"0", "0", "0", "0", "0", "305", "0", "0", "0", "0", "0", "0"}));
+    QCOMPARE(testsupport::totalsOf(fresh), (QStringList{"0", "0", "0", "0", "0", "305", "0", "0", "0", "0", "0", "0"}));
 }
 
 void TestArmyListFileWindow::saveIntoAFolderThatIsAFile()

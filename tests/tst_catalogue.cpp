@@ -1,7 +1,7 @@
 // The catalogue in the real window: its page tree, the controls each entry's
 // page carries, the start-up prices, and a user building an army with it.
 #include "app/Unit1.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "catalogue/entries.h"
 #include "testsupport.h"
 
@@ -18,7 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "entrytesting.h"
+#include "entrywindowtesting.h"
 
 using namespace entrytesting;
 

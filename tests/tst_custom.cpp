@@ -2,7 +2,7 @@
 // options, and, in the window, the Boarboyz' stikkbombz box, the page notes and
 // where the Weirdboy's points count.
 #include "app/Unit1.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "catalogue/entries.h"
 
 #include <QCheckBox>
@@ -13,7 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "entrytesting.h"
+#include "entrywindowtesting.h"
 #include <QVariantMap>
 
 using namespace catalogue;

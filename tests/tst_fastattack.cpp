@@ -2,7 +2,7 @@
 // the options, and, in the window, the Warbuggy/Wartrak's entry choice and the
 // bike squadron's count limits.
 #include "app/Unit1.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "catalogue/entries.h"
 
 #include <QGroupBox>
@@ -13,7 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "entrytesting.h"
+#include "entrywindowtesting.h"
 #include <QVariantMap>
 
 using namespace catalogue;

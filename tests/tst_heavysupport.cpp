@@ -2,7 +2,7 @@
 // dreadnought, Killer Kan, Battlewagon): the price and the thirteen row texts
 // for a setting of the options; and the Battlewagon and Killer Kan in the window.
 #include "app/Unit1.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "catalogue/entries.h"
 #include "catalogue/rules.h"
 
@@ -16,7 +16,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "entrytesting.h"
+#include "entrywindowtesting.h"
 #include <QVariantMap>
 
 using namespace catalogue;

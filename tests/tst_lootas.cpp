@@ -2,7 +2,7 @@
 // of the options, and the Lootas' page in the window, whose looted-weapon page
 // shown and sniper bar take part in the recompute.
 #include "app/Unit1.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "catalogue/entries.h"
 
 #include <QComboBox>
@@ -16,7 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "entrytesting.h"
+#include "entrywindowtesting.h"
 #include <QVariantMap>
 
 using namespace catalogue;

@@ -1,7 +1,7 @@
 // The looted vehicles' rules: the price and the thirteen row texts for a
 // setting of the options; their upgrade lists; and their pages in the window.
 #include "app/Unit1.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "catalogue/entries.h"
 #include "catalogue/rules.h"
 
@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "entrytesting.h"
+#include "entrywindowtesting.h"
 #include <QVariantMap>
 
 using namespace catalogue;

@@ -2,7 +2,7 @@
 // totals after grid changes, the two clears, dragging a row, help and about.
 #include "app/Unit1.h"
 #include "app/Unit3.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "armylist/datetext.h"
 #include "testsupport.h"
 
@@ -83,7 +83,7 @@ private Q_SLOTS:
             for (int c = 1; c <= 13; ++c)
                 QVERIFY(grid->cellText(c, r).isEmpty());
 
-        QCOMPARE(totalsOf(w), QStringList(12, QStringLiteral("0")));
+        QCOMPARE(testsupport::totalsOf(w), QStringList(12, QStringLiteral("0")));
 
         auto *calc = w.findChild<QPushButton *>(QStringLiteral("Calc"));
         QVERIFY(calc && !calc->isVisible() && !calc->isEnabled());
@@ -161,7 +161,7 @@ private Q_SLOTS:
         putRow(grid, 3, "16 Sluggaboyz", "144", "T");
         putRow(grid, 5, "Custom", "12", "cu");
         w.CalcClick();
-        QCOMPARE(totalsOf(w), (QStringList{"160", "0", "144", "0", "0", "316",
+        QCOMPARE(testsupport::totalsOf(w), (QStringList{"160", "0", "144", "0", "0", "316",
                                            "1", "0", "1", "0", "0", "2"}));
     }
 
@@ -171,7 +171,7 @@ private Q_SLOTS:
         ArmyGrid *grid = w.grid();
         putRow(grid, 1, "Warboss", "60", "HQ");
         w.CalcClick();
-        const QStringList before = totalsOf(w);
+        const QStringList before = testsupport::totalsOf(w);
         putRow(grid, 2, "Cyborks", "lots", "hq");
         const army::Rows rowsBefore = grid->rows();
 
@@ -180,7 +180,7 @@ private Q_SLOTS:
         w.CalcClick();
         QCOMPARE(text, QStringLiteral("'lots' is not a valid integer value"));
         QCOMPARE(title, QStringLiteral("Gorvane: Orks"));
-        QCOMPARE(totalsOf(w), before);
+        QCOMPARE(testsupport::totalsOf(w), before);
         QVERIFY(grid->rows() == rowsBefore);
     }
 
@@ -200,7 +200,7 @@ private Q_SLOTS:
             QCOMPARE(grid->cellText(c, 2), QString());
         QCOMPARE(grid->cellText(13, 2), QStringLiteral("T"));
         QCOMPARE(grid->currentArmyRow(), 2);
-        QCOMPARE(totalsOf(w), (QStringList{"60", "0", "20", "0", "0", "80",
+        QCOMPARE(testsupport::totalsOf(w), (QStringList{"60", "0", "20", "0", "0", "80",
                                            "1", "0", "0", "0", "0", "1"}));
 
         w.Clearall1Click();
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(grid->cellText(13, 3), QStringLiteral("t"));
         QCOMPARE(grid->currentArmyRow(), 2);
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->text(), QStringLiteral("Waaagh"));
-        QCOMPARE(totalsOf(w), QStringList(12, QStringLiteral("0")));
+        QCOMPARE(testsupport::totalsOf(w), QStringList(12, QStringLiteral("0")));
     }
 
     void contextMenuRunsTheClears()

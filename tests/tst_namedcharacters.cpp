@@ -1,7 +1,7 @@
 // The named characters: the fixed row each one pastes, the cost in its box's
 // caption, and pasting them in the window.
 #include "app/Unit1.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "catalogue/entries.h"
 
 #include <QGroupBox>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "entrytesting.h"
+#include "entrywindowtesting.h"
 
 using namespace catalogue;
 using namespace entrytesting;

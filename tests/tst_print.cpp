@@ -3,7 +3,7 @@
 // only when told to.
 #include "app/Unit1.h"
 #include "app/messagebox.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "armylist/datetext.h"
 #include "print/Unit2.h"
 #include "print/reportrenderer.h"

@@ -2,7 +2,7 @@
 // options, the controls each page carries, and a mob with its leader pasted
 // in the real window.
 #include "app/Unit1.h"
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 #include "catalogue/entries.h"
 #include "catalogue/rules.h"
 
@@ -19,7 +19,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include "entrytesting.h"
+#include "entrywindowtesting.h"
 #include <QVariantMap>
 
 #include <memory>

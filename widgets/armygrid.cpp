@@ -1,4 +1,4 @@
-#include "armylist/armygrid.h"
+#include "widgets/armygrid.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

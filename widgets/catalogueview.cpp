@@ -1,9 +1,8 @@
-#include "catalogue/catalogue.h"
+#include "widgets/catalogueview.h"
 
-#include "app/Unit1.h"
-#include "app/compactstyle.h"
+#include "widgets/compactstyle.h"
 #include "catalogue/entries.h"
-#include "catalogue/entrypage.h"
+#include "widgets/entrypage.h"
 #include "catalogue/pagetree.h"
 
 #include <QLineEdit>
@@ -25,8 +24,8 @@ QTabWidget *makePageControl(QWidget *parent, const QString &name, QRect geometry
 
 } // namespace
 
-Catalogue::Catalogue(TOrks *window, QWidget *parent)
-    : QObject(window), window_(window)
+Catalogue::Catalogue(QWidget *parent)
+    : QObject(parent)
 {
     using catalogue::PageNode;
 
@@ -98,7 +97,7 @@ void Catalogue::addEntry(const catalogue::EntryDecl &decl)
         // The cost is the points field exactly as it reads, typed text included.
         if (e->points())
             army::cell(row, army::kCostColumn) = e->points()->text();
-        window_->pasteRow(row);
+        Q_EMIT pasteRequested(row);
     });
     entries_.push_back(std::move(entry));
 }

@@ -1,4 +1,4 @@
-#include "app/compactstyle.h"
+#include "widgets/compactstyle.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -1,8 +1,10 @@
 #pragma once
 // The catalogue as the main window shows it: the nested page controls, one
 // page per entry, each generated from the entry's declaration; every option
-// change recomputes its entry's points, every "Paste" hands the entry's row
-// to the window.
+// change recomputes its entry's points, every "Paste" emits the entry's row
+// for whoever owns the army list to write.
+
+#include "armylist/armylist.h"
 
 #include <QHash>
 #include <QObject>
@@ -13,7 +15,6 @@
 
 class QTabWidget;
 class QWidget;
-class TOrks;
 
 namespace catalogue {
 class EntryPage;
@@ -24,17 +25,21 @@ class Catalogue : public QObject
 {
     Q_OBJECT
 public:
-    Catalogue(TOrks *window, QWidget *parent);
+    // The page control is made as a child of `parent`.
+    explicit Catalogue(QWidget *parent);
     ~Catalogue() override;
 
     QTabWidget *pageControl() const { return pageControl_; }
     // The entry page at a path of captions, such as {"HQ", "Warboss", "Nob(s)"}.
     QWidget *page(const QStringList &path) const;
 
+Q_SIGNALS:
+    // "Paste" was clicked on an entry: its row, the cost as the points field reads.
+    void pasteRequested(const army::Row &row);
+
 private:
     void addEntry(const catalogue::EntryDecl &decl);
 
-    TOrks *window_;
     QTabWidget *pageControl_;
     QHash<QString, QWidget *> pages_;
     std::vector<std::unique_ptr<catalogue::EntryPage>> entries_;

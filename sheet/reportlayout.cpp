@@ -1,4 +1,4 @@
-#include "print/reportlayout.h"
+#include "sheet/reportlayout.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "catalogue/entrypage.h"
+#include "widgets/entrypage.h"
 
-#include "app/compactstyle.h"
+#include "widgets/compactstyle.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
