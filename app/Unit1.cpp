@@ -87,7 +87,6 @@ TOrks::TOrks(QWidget *parent)
 
     buildMenus();
     buildLayout(client);
-    buildDialogs();
     FormCreate();
 
     setFixedSize(sizeHint());
@@ -280,47 +279,44 @@ void TOrks::buildTotals(QWidget *client)
     Total = place(6, 2, QStringLiteral("Total"), QStringLiteral("0"));
 }
 
-void TOrks::buildDialogs()
+QString TOrks::runFileDialog(FileDialog which)
 {
-    auto make = [this](const char *name, const QString &title, const QString &filter,
-                       const QString &suffix, bool save) {
-        auto *dialog = new QFileDialog(this, title);
-        dialog->setObjectName(QLatin1String(name));
-        dialog->setNameFilter(filter);
-        dialog->setDefaultSuffix(suffix);
+    struct DialogDecl {
+        const char *name;
+        const char *title;
+        const char *filter;
+        const char *suffix;
+        bool save;
+    };
+    static const DialogDecl decls[] = {
+        {"OpenDialog", "Open GVR armylist", "GVR armylist (*.gvr)", "gvr", false},
+        {"SaveDialog", "Save GVR armylist", "GVR armylist (*.gvr)", "gvr", true},
+        {"HTMSaveDialog", "Export to HTM-file", "HTM file (*.htm)", "htm", true},
+        {"SKVSaveDialog", "Export to SKV-file", "; formatted file (*.skv)", "skv", true},
+    };
+    QFileDialog *&dialog = fileDialogs_[std::size_t(which)];
+    if (!dialog) {
+        // Made when first needed: a file dialog is costly to build and most
+        // sessions open few of them.
+        const DialogDecl &decl = decls[std::size_t(which)];
+        dialog = new QFileDialog(this, QLatin1String(decl.title));
+        dialog->setObjectName(QLatin1String(decl.name));
+        dialog->setNameFilter(QLatin1String(decl.filter));
+        dialog->setDefaultSuffix(QLatin1String(decl.suffix));
         dialog->setOption(QFileDialog::DontUseNativeDialog);
-        if (save) {
+        // A typed name is returned even when no such file exists.
+        dialog->setFileMode(QFileDialog::AnyFile);
+        if (decl.save) {
             dialog->setAcceptMode(QFileDialog::AcceptSave);
-            dialog->setFileMode(QFileDialog::AnyFile);
             // Saving replaces an existing file without asking.
             dialog->setOption(QFileDialog::DontConfirmOverwrite);
         } else {
             dialog->setAcceptMode(QFileDialog::AcceptOpen);
-            // A typed name is returned even when no such file exists.
-            dialog->setFileMode(QFileDialog::AnyFile);
         }
-        return dialog;
-    };
-    OpenDialog = make("OpenDialog", QStringLiteral("Open GVR armylist"),
-                      QStringLiteral("GVR armylist (*.gvr)"), QStringLiteral("gvr"), false);
-    SaveDialog = make("SaveDialog", QStringLiteral("Save GVR armylist"),
-                      QStringLiteral("GVR armylist (*.gvr)"), QStringLiteral("gvr"), true);
-    HTMSaveDialog = make("HTMSaveDialog", QStringLiteral("Export to HTM-file"),
-                         QStringLiteral("HTM file (*.htm)"), QStringLiteral("htm"), true);
-    SKVSaveDialog = make("SKVSaveDialog", QStringLiteral("Export to SKV-file"),
-                         QStringLiteral("; formatted file (*.skv)"), QStringLiteral("skv"), true);
-}
-
-QString TOrks::runSaveDialog(QFileDialog *dialog)
-{
+    }
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     return dialog->selectedFiles().constFirst();
-}
-
-QString TOrks::runOpenDialog(QFileDialog *dialog)
-{
-    return runSaveDialog(dialog);
 }
 
 void TOrks::FormCreate()
@@ -346,6 +342,14 @@ void TOrks::FormCreate()
 army::Document TOrks::document() const
 {
     return {ArmyName->text(), Author->text(), Date->date(), ArmyGrid_->rows()};
+}
+
+void TOrks::showDocument(const army::Document &document)
+{
+    ArmyName->setText(document.name);
+    Author->setText(document.author);
+    Date->setDate(document.date);
+    ArmyGrid_->setRows(document.rows);
 }
 
 QString TOrks::totalCaption() const

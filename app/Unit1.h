@@ -37,8 +37,10 @@ public:
 
     ArmyGrid *grid() const { return ArmyGrid_; }
 
-    // The document as the window shows it, and the same written back.
+    // The document as the window shows it.
     army::Document document() const;
+    // Shows a whole document: header fields and all 13 columns of every row.
+    void showDocument(const army::Document &document);
     QString totalCaption() const;
 
     // Writes an entry's row into the current row, moves on to the next row
@@ -66,11 +68,12 @@ protected:
 private:
     void buildLayout(QWidget *client);
     void buildMenus();
-    void buildDialogs();
     void buildTotals(QWidget *client);
     void buildButtons(QWidget *client);
-    QString runSaveDialog(QFileDialog *dialog);
-    QString runOpenDialog(QFileDialog *dialog);
+    enum class FileDialog { Open, Save, Html, Skv };
+    // Runs one of the four file dialogs, made on first use and kept; the chosen
+    // path, or empty when it was cancelled.
+    QString runFileDialog(FileDialog which);
 
     ArmyGrid *ArmyGrid_ = nullptr;
     QLineEdit *ArmyName = nullptr;
@@ -80,10 +83,8 @@ private:
     QMenu *PopupMenu1 = nullptr;
     QPushButton *Calc = nullptr;
 
-    QFileDialog *OpenDialog = nullptr;
-    QFileDialog *SaveDialog = nullptr;
-    QFileDialog *HTMSaveDialog = nullptr;
-    QFileDialog *SKVSaveDialog = nullptr;
+    // OpenDialog, SaveDialog, HTMSaveDialog, SKVSaveDialog, in FileDialog order.
+    std::array<QFileDialog *, 4> fileDialogs_{};
 
     // Points labels HQ, E, T, FA, HS and slot labels HQC, EC, TC, FAC, HSC.
     std::array<QLabel *, army::CategoryCount> pointsLabels{};

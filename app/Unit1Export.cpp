@@ -30,7 +30,7 @@ void writeExport(QWidget *parent, const QString &path, const QByteArray &bytes)
 
 void TOrks::SaveAsHTMfile1Click()
 {
-    const QString path = runSaveDialog(HTMSaveDialog);
+    const QString path = runFileDialog(FileDialog::Html);
     if (path.isEmpty())
         return;
     writeExport(this, path, files::htmlExport(grid()->rows(), totalCaption()));
@@ -38,7 +38,7 @@ void TOrks::SaveAsHTMfile1Click()
 
 void TOrks::SaveAsSKVfile1Click()
 {
-    const QString path = runSaveDialog(SKVSaveDialog);
+    const QString path = runFileDialog(FileDialog::Skv);
     if (path.isEmpty())
         return;
     writeExport(this, path, files::skvExport(grid()->rows(), totalCaption()));

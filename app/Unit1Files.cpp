@@ -16,7 +16,7 @@
 
 void TOrks::Save1Click()
 {
-    const QString path = runSaveDialog(SaveDialog);
+    const QString path = runFileDialog(FileDialog::Save);
     if (path.isEmpty())
         return;
     const files::WriteResult written =
@@ -30,7 +30,7 @@ void TOrks::Save1Click()
 
 void TOrks::Load1Click()
 {
-    const QString path = runOpenDialog(OpenDialog);
+    const QString path = runFileDialog(FileDialog::Open);
     const QFileInfo info(path);
     // A typed name of a file that does not exist opens nothing and says nothing.
     if (!path.isEmpty() && info.exists() && !info.isDir()) {

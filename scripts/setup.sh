@@ -9,6 +9,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick poppler-utils
   clang libclang-rt-14-dev
+  libbenchmark-dev
+  desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QPointer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,33 +124,49 @@ private Q_SLOTS:
 
     void fileDialogs_data()
     {
+        QTest::addColumn<QString>("menuItem");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<bool>("save");
-        QTest::newRow("open") << "OpenDialog" << "Open GVR armylist" << "GVR armylist (*.gvr)" << "gvr" << false;
-        QTest::newRow("save") << "SaveDialog" << "Save GVR armylist" << "GVR armylist (*.gvr)" << "gvr" << true;
-        QTest::newRow("html") << "HTMSaveDialog" << "Export to HTM-file" << "HTM file (*.htm)" << "htm" << true;
-        QTest::newRow("skv") << "SKVSaveDialog" << "Export to SKV-file" << "; formatted file (*.skv)" << "skv" << true;
+        QTest::newRow("open") << "Load1" << "OpenDialog" << "Open GVR armylist" << "GVR armylist (*.gvr)" << "gvr" << false;
+        QTest::newRow("save") << "Save1" << "SaveDialog" << "Save GVR armylist" << "GVR armylist (*.gvr)" << "gvr" << true;
+        QTest::newRow("html") << "SaveAsHTMfile1" << "HTMSaveDialog" << "Export to HTM-file" << "HTM file (*.htm)" << "htm" << true;
+        QTest::newRow("skv") << "SaveAsSKVfile1" << "SKVSaveDialog" << "Export to SKV-file" << "; formatted file (*.skv)" << "skv" << true;
     }
 
+    // Each dialog is made when its command first runs; it is read while it is open.
     void fileDialogs()
     {
+        QFETCH(QString, menuItem);
         QFETCH(QString, name);
         QFETCH(QString, title);
         QFETCH(QString, filter);
         QFETCH(QString, suffix);
         QFETCH(bool, save);
         TOrks w;
-        auto *dialog = w.findChild<QFileDialog *>(name);
-        QVERIFY(dialog);
-        QCOMPARE(dialog->windowTitle(), title);
-        QCOMPARE(dialog->nameFilters(), QStringList{filter});
-        QCOMPARE(dialog->defaultSuffix(), suffix);
-        QCOMPARE(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        if (save)
-            QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        QPointer<QFileDialog> seen;
+        for (int time = 0; time < 2; ++time) {
+            QPointer<QFileDialog> shown;
+            testsupport::answerNextDialog([&shown](QWidget *modal) {
+                shown = qobject_cast<QFileDialog *>(modal);
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+            });
+            w.findChild<QAction *>(menuItem)->trigger();
+            QVERIFY(shown);
+            QCOMPARE(shown->objectName(), name);
+            QCOMPARE(shown->parent(), &w);
+            QCOMPARE(shown->windowTitle(), title);
+            QCOMPARE(shown->nameFilters(), QStringList{filter});
+            QCOMPARE(shown->defaultSuffix(), suffix);
+            QCOMPARE(shown->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            QCOMPARE(shown->testOption(QFileDialog::DontConfirmOverwrite), save);
+            if (seen)
+                QCOMPARE(shown, seen);  // made once and kept
+            seen = shown;
+        }
     }
 
     void totalsFollowTheGrid()
