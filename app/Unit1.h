@@ -39,6 +39,9 @@ public:
 
     // The document as the window shows it.
     army::Document document() const;
+    // Opens an army-list file as "Open..." does once its dialog gave the path:
+    // the same merge, the same messages, and the totals recomputed.
+    void openFile(const QString &path);
     // Shows a whole document: header fields and all 13 columns of every row.
     void showDocument(const army::Document &document);
     QString totalCaption() const;

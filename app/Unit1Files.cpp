@@ -31,6 +31,15 @@ void TOrks::Save1Click()
 void TOrks::Load1Click()
 {
     const QString path = runFileDialog(FileDialog::Open);
+    if (path.isEmpty()) {
+        CalcClick();
+        return;
+    }
+    openFile(path);
+}
+
+void TOrks::openFile(const QString &path)
+{
     const QFileInfo info(path);
     // A typed name of a file that does not exist opens nothing and says nothing.
     if (!path.isEmpty() && info.exists() && !info.isDir()) {
