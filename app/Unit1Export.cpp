@@ -14,16 +14,12 @@ namespace {
 void writeExport(QWidget *parent, const QString &path, const QByteArray &bytes)
 {
     const files::WriteResult result = files::writeWholeFile(path, bytes);
-    switch (result.status) {
-    case files::WriteResult::Written:
-        break;
-    case files::WriteResult::OpenFailed:
+    if (result.ok())
+        return;
+    if (result.status == files::WriteResult::OpenFailed)
         showMessage(parent, QStringLiteral("File access error! File could be in use or something..."));
-        break;
-    case files::WriteResult::WriteFailed:
-        showMessage(parent, result.error);
-        break;
-    }
+    else
+        showMessage(parent, files::writeFailureMessage(path, result));
 }
 
 } // namespace

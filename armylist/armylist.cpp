@@ -48,7 +48,18 @@ std::optional<int> parseInteger(const QString &text)
 
 QString notAnIntegerMessage(const QString &text)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return QStringLiteral("'%1' is not a valid integer value").arg(quotedExcerpt(text));
+}
+
+QString quotedExcerpt(const QString &text)
+{
+    if (text.size() <= kQuotedLength)
+        return text;
+    qsizetype length = kQuotedLength;
+    // Never half a surrogate pair.
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.first(length) + QChar(0x2026);
 }
 
 CodeMeaning meaningOfCode(const QString &code)

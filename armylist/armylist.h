@@ -59,7 +59,14 @@ struct TotalsResult {
 
 // A signed decimal integer in 32-bit range: optional sign, then digits, nothing else.
 std::optional<int> parseInteger(const QString &text);
+// The offending text is quoted as quotedExcerpt gives it.
 QString notAnIntegerMessage(const QString &text);
+
+// Text from a file as a message quotes it: whole up to kQuotedLength characters,
+// otherwise its first kQuotedLength characters and "…". A message box lays out
+// all of its text at once, and a line of a megabyte takes minutes to lay out.
+inline constexpr qsizetype kQuotedLength = 100;
+QString quotedExcerpt(const QString &text);
 
 // The category a code counts in and whether it takes a slot; codes are case-sensitive.
 struct CodeMeaning {

@@ -18,67 +18,39 @@ const QString kEnd = QStringLiteral("END");
 
 constexpr char kLineEnd[] = "\r\n";
 
-// Reads the text line by line. At the end nothing is read and the last line
-// read stays what it was: the reader's checks rely on that.
+// Reads the bytes line by line, each line decoded on its own. At the end nothing
+// is read and the last line read stays what it was: the reader's checks rely on that.
 class LineReader
 {
 public:
-    explicit LineReader(const QString &text) : text_(text) {}
+    explicit LineReader(QByteArrayView bytes)
+        : bytes_(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)
+    {
+    }
 
     bool read()
     {
-        const qsizetype size = text_.size();
+        const qsizetype size = bytes_.size();
         if (pos_ >= size)
             return false;
+        // CR and LF are the same bytes in UTF-8 and in Windows-1252, so lines can
+        // be found before their encoding is known.
         const qsizetype start = pos_;
-        while (pos_ < size && text_[pos_] != u'\r' && text_[pos_] != u'\n')
+        while (pos_ < size && bytes_[pos_] != '\r' && bytes_[pos_] != '\n')
             ++pos_;
-        last_ = text_.mid(start, pos_ - start);
-        if (pos_ < size) {
-            if (text_[pos_] == u'\r' && pos_ + 1 < size && text_[pos_ + 1] == u'\n')
-                pos_ += 2;
-            else
-                ++pos_;
-        }
+        last_ = decodeLine(bytes_.sliced(start, pos_ - start));
+        if (pos_ < size)
+            pos_ += (bytes_[pos_] == '\r' && pos_ + 1 < size && bytes_[pos_ + 1] == '\n') ? 2 : 1;
         return true;
     }
 
     const QString &last() const { return last_; }
 
 private:
-    const QString &text_;
+    QByteArrayView bytes_;
     qsizetype pos_ = 0;
     QString last_;
 };
-
-// Where the first `count` lines of the bytes end, line ends included. CR and LF
-// are the same bytes in UTF-8 and in Windows-1252, so lines can be found before
-// the encoding is known.
-qsizetype endOfLines(QByteArrayView bytes, int count, QByteArrayView *lastLine = nullptr)
-{
-    qsizetype pos = 0;
-    const qsizetype size = bytes.size();
-    for (int i = 0; i < count && pos < size; ++i) {
-        const qsizetype start = pos;
-        while (pos < size && bytes[pos] != '\r' && bytes[pos] != '\n')
-            ++pos;
-        if (lastLine)
-            *lastLine = bytes.sliced(start, pos - start);
-        if (pos < size)
-            pos += (bytes[pos] == '\r' && pos + 1 < size && bytes[pos + 1] == '\n') ? 2 : 1;
-    }
-    return pos;
-}
-
-// The most lines a file of the version on line 3 can have read from it; the
-// encoding is judged on these alone, since whatever follows is ignored.
-qsizetype endOfUsedLines(QByteArrayView bytes)
-{
-    QByteArrayView versionLine;
-    endOfLines(bytes, 3, &versionLine);
-    const int columns = versionLine == "40" ? army::kColumns - 1 : army::kColumns;
-    return endOfLines(bytes, 6 + army::kRows * columns + 1);
-}
 
 void appendLine(QByteArray &out, const QString &value)
 {
@@ -100,7 +72,7 @@ QByteArray writeArmyList(const army::Document &document, const QLocale &locale)
     appendLine(out, kVersion41);
     appendLine(out, document.name);
     appendLine(out, document.author);
-    appendLine(out, army::dateText(document.date, locale));
+    appendLine(out, army::writtenDateText(document.date, locale));
     for (const army::Row &row : document.rows)
         for (const QString &cell : row)
             appendLine(out, cell);
@@ -125,13 +97,10 @@ QString windows1252ByTable(QByteArrayView bytes)
     return text;
 }
 
-QString decodeFileText(QByteArrayView bytes)
+QString decodeLine(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-
-    // Stateless, so that a sequence cut off at the end counts as an error; the
-    // mark is kept, having been dropped above once.
+    // Stateless, so that a sequence cut off at the end counts as an error; a
+    // byte-order mark is a character like any other here.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                     QStringConverter::Flag::ConvertInitialBom);
     QString text = utf8(bytes);
@@ -153,11 +122,7 @@ ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
 {
     ReadResult result;
     result.document = current;
-
-    const QByteArrayView all(bytes);
-    const qsizetype mark = all.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const QString text = decodeFileText(all.first(mark + endOfUsedLines(all.sliced(mark))));
-    LineReader in(text);
+    LineReader in(bytes);
 
     in.read();
     if (in.last() != kFileId) {
@@ -170,10 +135,11 @@ ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
         return result;
     }
     in.read();
+    int columns = 0;
     if (in.last() == kVersion40) {
-        result.columns = army::kColumns - 1;
+        columns = army::kColumns - 1;
     } else if (in.last() == kVersion41) {
-        result.columns = army::kColumns;
+        columns = army::kColumns;
     } else {
         result.message = unknownVersionMessage(context.path);
         return result;
@@ -195,26 +161,19 @@ ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
             return result;
         }
         result.document.date = *date;
-        result.dateRead = true;
     }
-    if (name) {
+    if (name)
         result.document.name = *name;
-        result.nameRead = true;
-    }
-    if (author) {
+    if (author)
         result.document.author = *author;
-        result.authorRead = true;
-    }
 
     // The grid is not cleared first: a cell changes only when a line is read for it.
     bool more = true;
     for (int r = 1; r <= army::kRows && more; ++r) {
-        for (int c = 1; c <= result.columns && more; ++c) {
+        for (int c = 1; c <= columns && more; ++c) {
             more = in.read();
-            if (more) {
+            if (more)
                 army::cell(result.document.rows, c, r) = in.last();
-                ++result.cellsRead;
-            }
         }
     }
 
@@ -231,7 +190,8 @@ QString notAGvrFileMessage()
 
 QString notAnOrkFileMessage(const QString &path, const QString &id)
 {
-    return QStringLiteral("The file ") + path + QStringLiteral(" is not an Ork-file. It has an ID of ") + id;
+    return QStringLiteral("The file ") + path + QStringLiteral(" is not an Ork-file. It has an ID of ") +
+           army::quotedExcerpt(id);
 }
 
 QString unknownVersionMessage(const QString &path)

@@ -9,8 +9,9 @@
 // category column). Only "41" is written.
 //
 // Both directions are pure: a document in, the bytes out; the bytes and the
-// window's present document in, the document the window should show out, with
-// what was read and the message to show. The window only adds the dialogs.
+// window's present document in, the document the window should show and the
+// message to show out. Getting the bytes of a path is files/readfile's part;
+// the window only adds the dialogs.
 
 #include "armylist/armylist.h"
 
@@ -25,8 +26,8 @@ namespace files {
 inline constexpr int kWrittenLineCount = 6 + army::kRows * army::kColumns + 1;  // 527
 
 // The bytes of a version "41" file: UTF-8, CR LF after every line, the date as
-// army::dateText. A line break inside a value would shift every later line, so
-// each CR or LF in a value is written as a blank.
+// army::writtenDateText. A line break inside a value would shift every later
+// line, so each CR or LF in a value is written as a blank.
 QByteArray writeArmyList(const army::Document &document, const QLocale &locale = QLocale());
 
 struct ReadContext {
@@ -42,37 +43,25 @@ struct ReadContext {
 struct ReadResult {
     // The present document with everything that was read put in; the rest as it was.
     army::Document document;
-    bool nameRead = false;
-    bool authorRead = false;
-    bool dateRead = false;
-    int columns = 0;    // 12 or 13 once the version is known, else 0
-    int cellsRead = 0;  // cells taken over, row by row over `columns` columns
-    QString message;    // to show once reading is done; empty when all went well
-
-    bool cellRead(int column, int row) const
-    {
-        return column >= 1 && column <= columns && row >= 1 &&
-               (row - 1) * columns + (column - 1) < cellsRead;
-    }
-    bool changedAnything() const { return nameRead || authorRead || dateRead || cellsRead > 0; }
+    QString message;  // to show once reading is done; empty when all went well
 };
 
-// Reads a file of version "40" or "41". The lines its version can use are read
-// as UTF-8 when they are valid UTF-8, otherwise as Windows-1252 (what follows
-// them is ignored and does not count); lines end at CR LF, LF or CR and are taken
-// whole, blanks included. A short file gives what it has and then says so; a
+// Reads a file of version "40" or "41". Each line is read as UTF-8 when it is
+// valid UTF-8, otherwise as Windows-1252, so that one stray byte garbles no
+// other line (a leading byte-order mark is dropped); lines end at CR LF, LF or
+// CR and are taken whole, blanks included; whatever follows the lines the
+// version uses is ignored. A short file gives what it has and then says so; a
 // date line that cannot be read changes nothing at all.
 ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
                         const ReadContext &context = {});
 
-// The text of a file: UTF-8 when the bytes are valid UTF-8 (a leading byte-order
-// mark is dropped), otherwise Windows-1252.
-QString decodeFileText(QByteArrayView bytes);
+// One line of a file: UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252.
+QString decodeLine(QByteArrayView bytes);
 // Windows-1252 by the program's own table, for systems whose Qt has no such codec;
 // the five bytes the code page leaves undefined become the C1 controls of the same value.
 QString windows1252ByTable(QByteArrayView bytes);
 
-// Messages of the reader.
+// Messages of the reader. The ID is quoted as army::quotedExcerpt gives it.
 QString notAGvrFileMessage();
 QString notAnOrkFileMessage(const QString &path, const QString &id);
 QString unknownVersionMessage(const QString &path);

@@ -1,24 +1,61 @@
 #include "files/savefile.h"
 
+#include "files/armylistfile.h"
+#include "files/readfile.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace files {
 
 WriteResult writeWholeFile(const QString &path, const QByteArray &bytes)
 {
+    // QSaveFile follows a link and renames its temporary file over whatever the
+    // link points to: over a pipe or a device node, too (a link to /dev/null
+    // would replace the system's /dev/null). Only a regular file is replaced.
+    const QFileInfo target(path);  // follows links
+    if (target.exists() && !target.isFile())
+        return {WriteResult::NotRegular, notARegularFileReason(), {}};
+
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {WriteResult::OpenFailed, file.errorString()};
+    if (!file.open(QIODevice::WriteOnly)) {
+        // An earlier file that may be written: then only the temporary file,
+        // made beside the file the path leads to, can have failed.
+        if (target.exists() && target.isWritable()) {
+            const QString folder = QFileInfo(target.canonicalFilePath()).absolutePath();
+            return {WriteResult::FolderRefused, file.errorString(), QDir::toNativeSeparators(folder)};
+        }
+        return {WriteResult::OpenFailed, file.errorString(), {}};
+    }
     // The bytes may sit in the file's buffer; commit() in Qt 6.4 does not notice a
     // failed flush of it (a full disk) and would put an empty file in place of the
     // earlier one. Flushing here first lets the failure be seen.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString error = file.errorString();
         file.cancelWriting();
-        return {WriteResult::WriteFailed, error};
+        return {WriteResult::WriteFailed, error, {}};
     }
     if (!file.commit())
-        return {WriteResult::WriteFailed, file.errorString()};
+        return {WriteResult::WriteFailed, file.errorString(), {}};
+    return {};
+}
+
+QString writeFailureMessage(const QString &path, const WriteResult &result)
+{
+    switch (result.status) {
+    case WriteResult::Written:
+        break;
+    case WriteResult::NotRegular:
+    case WriteResult::OpenFailed:
+        return cannotCreateMessage(path, result.error);
+    case WriteResult::FolderRefused:
+        return QStringLiteral("Cannot write file ") + path + QStringLiteral(": its folder ") + result.folder +
+               QStringLiteral(" does not allow a temporary file (") + result.error +
+               QStringLiteral("), so the file was left as it was");
+    case WriteResult::WriteFailed:
+        return cannotWriteMessage(path, result.error);
+    }
     return {};
 }
 

@@ -3,16 +3,19 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
-
-#include <QFileDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QStringList>
+#include <utility>
 
 namespace testsupport {
 
@@ -27,28 +30,129 @@ inline void chooseFile(QFileDialog *dialog, const QString &path)
     static_cast<QDialog *>(dialog)->accept();  // QFileDialog::accept is protected there
 }
 
-// Runs `answer` on the next modal dialog that opens (found as the active modal
-// widget), from a short timer, as a user would answer it. It gives up after a
-// few seconds, so a dialog that never came cannot catch a later test's dialog.
+// The one way the tests answer modal dialogs: a short timer looks for the
+// active modal widget and hands each newly shown one to `answer`, as a user
+// would answer it. A dialog shown again (the window keeps its file dialogs) is
+// new again once it was hidden. A dialog that its answer left open is closed
+// after two seconds and its name noted in `leftOpen`, so a wrong answer fails
+// the test instead of hanging it.
+class ModalWatcher : public QObject
+{
+public:
+    explicit ModalWatcher(std::function<void(QWidget *)> answer, QObject *parent = nullptr)
+        : QObject(parent), answer_(std::move(answer))
+    {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, this, [this] { poll(); });
+        poll_.start();
+    }
+
+    void setAnswer(std::function<void(QWidget *)> answer) { answer_ = std::move(answer); }
+    void stop() { poll_.stop(); }
+    QStringList leftOpen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == answered_ && event->type() == QEvent::Hide)
+            answered_ = nullptr;
+        return false;
+    }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (modal == answered_) {
+            if (sinceAnswer_.elapsed() > 2000) {
+                leftOpen << modal->objectName();
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
+            return;
+        }
+        if (answered_)
+            answered_->removeEventFilter(this);
+        answered_ = modal;
+        modal->installEventFilter(this);
+        sinceAnswer_.start();
+        if (answer_)
+            answer_(modal);
+    }
+
+    std::function<void(QWidget *)> answer_;
+    QTimer poll_;
+    QPointer<QWidget> answered_;
+    QElapsedTimer sinceAnswer_;
+};
+
+// Answers every modal dialog shown while it lives: a file dialog with `path`
+// (cancelled when the path is empty) or with `fileAnswer`, a message box with
+// OK, noting its text and title, and any other dialog with `otherAnswer`
+// (cancelled when there is none).
+class DialogAnswers
+{
+public:
+    using FileAnswer = std::function<void(QFileDialog *)>;
+    using OtherAnswer = std::function<void(QWidget *)>;
+
+    explicit DialogAnswers(const QString &path = {})
+        : DialogAnswers(path.isEmpty() ? FileAnswer([](QFileDialog *d) { d->reject(); })
+                                       : FileAnswer([path](QFileDialog *d) { chooseFile(d, path); }))
+    {
+    }
+
+    explicit DialogAnswers(FileAnswer fileAnswer, OtherAnswer otherAnswer = {})
+        : fileAnswer_(std::move(fileAnswer)), otherAnswer_(std::move(otherAnswer)),
+          watcher_([this](QWidget *modal) { answer(modal); })
+    {
+    }
+
+    QStringList messages;       // texts of the message boxes, in order
+    QStringList messageTitles;
+    bool allPlainText = true;   // every message box showed its text as plain text
+    QStringList fileDialogs;    // object names of the file dialogs answered, in order
+    const QStringList &leftOpen() const { return watcher_.leftOpen; }
+
+private:
+    void answer(QWidget *modal)
+    {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messages << box->text();
+            messageTitles << box->windowTitle();
+            allPlainText = allPlainText && box->textFormat() == Qt::PlainText;
+            box->accept();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            fileDialogs << dialog->objectName();
+            fileAnswer_(dialog);
+        } else if (otherAnswer_) {
+            otherAnswer_(modal);
+        } else if (auto *other = qobject_cast<QDialog *>(modal)) {
+            other->reject();
+        }
+    }
+
+    FileAnswer fileAnswer_;
+    OtherAnswer otherAnswer_;
+    ModalWatcher watcher_;
+};
+
+// Runs `answer` on the next modal dialog that opens, for a call that shows one
+// dialog. It gives up after a few seconds, so a dialog that never came cannot
+// catch a later test's dialog.
 inline void answerNextDialog(std::function<void(QWidget *)> answer)
 {
-    auto *poll = new QTimer(qApp);
-    poll->setInterval(5);
-    auto *deadline = new QTimer(poll);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, poll, [poll] {
-        poll->stop();
-        poll->deleteLater();
+    auto *watcher = new ModalWatcher({}, qApp);
+    watcher->setAnswer([watcher, answer](QWidget *modal) {
+        watcher->stop();
+        watcher->deleteLater();
+        answer(modal);
     });
-    deadline->start(5000);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll, answer] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            answer(modal);
-        }
-    });
-    poll->start();
+    QTimer::singleShot(5000, watcher, [watcher] { watcher->deleteLater(); });
 }
 
 // Accepts the next message box and reports its text into `text`.
@@ -71,7 +175,9 @@ inline void acceptNextMessage(QString *text, QString *title = nullptr)
 
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace testsupport {
 
@@ -106,6 +212,57 @@ private:
     QTemporaryDir dir_;
     bool mounted_ = false;
 };
+
+// Running the current test row again in a child process of this test program:
+// for a call that might never return (a test there cannot stop it) or that has
+// to run as another user. The child finds childRun() true and does the work;
+// the parent checks how the child ended.
+inline bool childRun()
+{
+    return qEnvironmentVariableIsSet("GORVANE_TEST_CHILD");
+}
+
+struct ChildOutcome {
+    bool finished = false;  // false: still running at the timeout, and killed
+    int exitCode = -1;
+    QString output;         // its standard output and error, for the failure message
+};
+
+// `wrapper` runs the program through another command (setpriv to change the
+// user); `unset` names environment variables the child must not see.
+inline ChildOutcome rerunInChild(int timeoutMs, const QStringList &wrapper = {},
+                                 const QStringList &unset = {})
+{
+    QString row = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char *tag = QTest::currentDataTag())
+        row += u':' + QString::fromLocal8Bit(tag);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GORVANE_TEST_CHILD"), QStringLiteral("1"));
+    for (const QString &name : unset)
+        env.remove(name);
+
+    QStringList command = wrapper;
+    command << QCoreApplication::applicationFilePath() << row;
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(command.first(), command.mid(1));
+    ChildOutcome outcome;
+    if (!child.waitForStarted()) {
+        outcome.finished = true;
+        outcome.output = child.errorString();
+        return outcome;
+    }
+    outcome.finished = child.waitForFinished(timeoutMs);
+    if (!outcome.finished) {
+        child.kill();
+        child.waitForFinished();
+    } else if (child.exitStatus() == QProcess::NormalExit) {
+        outcome.exitCode = child.exitCode();
+    }
+    outcome.output = QString::fromLocal8Bit(child.readAll());
+    return outcome;
+}
 
 // Points HQ, E, T, FA, HS, Total, then slots HQC .. TotalC, as the labels read.
 inline QStringList totalsOf(const QWidget &w)

@@ -86,6 +86,8 @@ QString difference(const Document &actual, const Document &expected)
 
 } // namespace
 
+Q_DECLARE_METATYPE(army::Document)
+
 class TestArmyListFile : public QObject
 {
     Q_OBJECT
@@ -107,6 +109,8 @@ private Q_SLOTS:
     void dates();
     void decoding_data();
     void decoding();
+    void encodingLineByLine_data();
+    void encodingLineByLine();
     void windows1252TableMatchesTheCodec();
     void readsAWindowsFile();
 };
@@ -173,7 +177,10 @@ void TestArmyListFile::roundTrip_data()
                                QLocale(QLocale::English, QLocale::UnitedKingdom),
                                QLocale(QLocale::Japanese, QLocale::Japan),
                                QLocale(QLocale::Korean, QLocale::SouthKorea),
-                               QLocale(QLocale::Arabic, QLocale::Egypt)};
+                               QLocale(QLocale::Arabic, QLocale::Egypt),
+                               // Digits outside the BMP, which Qt's date parsing cannot read.
+                               QLocale(QLocale::Chakma, QLocale::Bangladesh),
+                               QLocale(QLocale::Fulah, QLocale::AdlamScript, QLocale::Guinea)};
     // Dates more than 50 years away come back only if the year is written in full.
     const QDate dates[] = {QDate(2024, 3, 5), QDate(1901, 12, 31), QDate(2199, 2, 28),
                            QDate(2000, 2, 29), QDate(1752, 9, 14)};
@@ -195,9 +202,6 @@ void TestArmyListFile::roundTrip()
         files::readArmyList(bytes, presentDocument(), contextFor(locale));
     QCOMPARE(read.message, QString());
     COMPARE_DOCUMENTS(read.document, saved);
-    QVERIFY(read.nameRead && read.authorRead && read.dateRead);
-    QCOMPARE(read.columns, 13);
-    QCOMPARE(read.cellsRead, 520);
 }
 
 void TestArmyListFile::refusedFilesChangeNothing_data()
@@ -250,6 +254,16 @@ void TestArmyListFile::refusedFilesChangeNothing_data()
                                                 << army::notADateMessage(QStringLiteral("05.03.2024 "));
     QTest::newRow("date before the date field's range")
         << withDate(QStringLiteral("01.01.1700")) << army::notADateMessage(QStringLiteral("01.01.1700"));
+    // A line quoted in a message is cut to 100 characters and "…", however long.
+    const QString megabyte(1024 * 1024, u'I');
+    const QString cut = QString(100, u'I') + QChar(0x2026);
+    QTest::newRow("1 MB ID") << QByteArray("GVR\r\n" + megabyte.toLatin1() + "\r\n41\r\n") << notOrk(cut);
+    QTest::newRow("1 MB date line") << withDate(megabyte) << QStringLiteral("'%1' is not a valid date").arg(cut);
+    QTest::newRow("ID of 100 characters, whole")
+        << QByteArray("GVR\r\n" + QByteArray(100, 'x') + "\r\n41\r\n") << notOrk(QString(100, u'x'));
+    QTest::newRow("ID cut before a character outside the BMP")
+        << QByteArray("GVR\r\n" + QByteArray(99, 'x') + "\xF0\x9F\x92\x80tail\r\n41\r\n")
+        << notOrk(QString(99, u'x') + QChar(0x2026));
     QTest::newRow("date line is END, nothing after it")
         << QByteArray("GVR\r\nOrks\r\n41\r\nname\r\nauthor\r\nEND\r\n")
         << army::notADateMessage(QStringLiteral("END"));
@@ -263,7 +277,6 @@ void TestArmyListFile::refusedFilesChangeNothing()
     const files::ReadResult read = files::readArmyList(
         bytes, present, contextFor(QLocale(QLocale::German, QLocale::Germany)));
     QCOMPARE(read.message, message);
-    QVERIFY(!read.changedAnything());
     COMPARE_DOCUMENTS(read.document, present);
 }
 
@@ -311,9 +324,6 @@ void TestArmyListFile::shortFiles()
             if (7 + 13 * (r - 1) + (c - 1) <= lineCount)
                 army::cell(expected.rows, c, r) = army::cell(file.rows, c, r);
     COMPARE_DOCUMENTS(read.document, expected);
-    QCOMPARE(read.cellsRead, qMax(0, lineCount - 6));
-    QCOMPARE(read.cellRead(13, 20), lineCount >= 6 + 13 * 20);
-    QCOMPARE(read.cellRead(1, 21), lineCount >= 7 + 13 * 20);
 }
 
 void TestArmyListFile::version40KeepsTheCategoryColumn()
@@ -326,18 +336,14 @@ void TestArmyListFile::version40KeepsTheCategoryColumn()
 
     files::ReadResult read = files::readArmyList(joinLines(lines), present, contextFor(locale));
     QCOMPARE(read.message, QString());
-    QCOMPARE(read.columns, 12);
-    QCOMPARE(read.cellsRead, 480);
     Document expected = file;
     for (int r = 1; r <= army::kRows; ++r)
         army::cell(expected.rows, 13, r) = army::cell(present.rows, 13, r);
     COMPARE_DOCUMENTS(read.document, expected);
-    QVERIFY(!read.cellRead(13, 1));
 
     // Cut after row 20 it fills rows 1..20, columns 1..12 only.
     read = files::readArmyList(joinLines(lines.mid(0, 6 + 12 * 20)), present, contextFor(locale));
     QCOMPARE(read.message, QStringLiteral("Unexpected end of file."));
-    QCOMPARE(read.cellsRead, 240);
     QCOMPARE(army::cell(read.document.rows, 12, 20), army::cell(file.rows, 12, 20));
     QCOMPARE(army::cell(read.document.rows, 13, 20), army::cell(present.rows, 13, 20));
     QCOMPARE(army::cell(read.document.rows, 1, 21), army::cell(present.rows, 1, 21));
@@ -375,7 +381,7 @@ void TestArmyListFile::linesAfterEndAreIgnored()
         files::readArmyList(joinLines(headerThenEnd), presentDocument(), contextFor(locale));
     QCOMPARE(shortRead.message, QString());
     QCOMPARE(shortRead.document.name, QStringLiteral("END"));
-    QVERIFY(!shortRead.authorRead);
+    QCOMPARE(shortRead.document.author, presentDocument().author);
 }
 
 void TestArmyListFile::lineEnds_data()
@@ -427,6 +433,10 @@ void TestArmyListFile::dates_data()
     QTest::newRow("de_DE four-digit year") << de << QStringLiteral("05.03.1999") << QDate(1999, 3, 5);
     QTest::newRow("de_DE two-digit year") << de << QStringLiteral("05.03.99") << QDate(1999, 3, 5);
     QTest::newRow("ja_JP") << ja << QStringLiteral("2024/03/05") << QDate(2024, 3, 5);
+    QTest::newRow("yyyy-MM-dd under en_US") << us << QStringLiteral("1999-12-31") << QDate(1999, 12, 31);
+    QTest::newRow("yyyy-MM-dd under de_DE") << de << QStringLiteral("2024-03-05") << QDate(2024, 3, 5);
+    QTest::newRow("yyyy-MM-dd with a time") << de << QStringLiteral("2024-03-05T10:00") << QDate();
+    QTest::newRow("yyyy-MM-dd, no such day") << de << QStringLiteral("2023-02-29") << QDate();
     QTest::newRow("de_DE last day the field holds") << de << QStringLiteral("31.12.9999") << QDate(9999, 12, 31);
     QTest::newRow("de_DE day before the field's range") << de << QStringLiteral("13.09.1752") << QDate();
     QTest::newRow("ja_JP date in de_DE form") << ja << QStringLiteral("05.03.2024") << QDate();
@@ -457,14 +467,12 @@ void TestArmyListFile::decoding_data()
 
     QTest::newRow("ASCII") << QByteArray("Boyz") << QStringLiteral("Boyz");
     QTest::newRow("UTF-8") << QByteArray("M\xC3\xBCller \xE2\x82\xAC") << QStringLiteral("Müller €");
-    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBFGVR") << QStringLiteral("GVR");
     QTest::newRow("UTF-8, four-byte character") << QByteArray("\xF0\x9F\x92\x80") << QStringLiteral("💀");
     QTest::newRow("Windows-1252 letters") << QByteArray("M\xFCller Gr\xFCnzahn") << QStringLiteral("Müller Grünzahn");
     QTest::newRow("Windows-1252 0x80..0x9F") << QByteArray("\x80\x92\x93\x94\x96\x99\x9F")
                                              << QStringLiteral("€’“”–™Ÿ");
     QTest::newRow("Windows-1252 undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D")
                                                   << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
-    QTest::newRow("byte-order mark then Windows-1252") << QByteArray("\xEF\xBB\xBF\xE9") << QStringLiteral("é");
     QTest::newRow("UTF-8 cut off at the end is Windows-1252") << QByteArray("ab\xC3") << QStringLiteral("abÃ");
     QTest::newRow("overlong UTF-8 is Windows-1252") << QByteArray("\xC0\xAF") << QStringLiteral("À¯");
     QTest::newRow("encoded surrogate is Windows-1252") << QByteArray("\xED\xA0\x80")
@@ -476,7 +484,48 @@ void TestArmyListFile::decoding()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(files::decodeFileText(bytes), text);
+    QCOMPARE(files::decodeLine(bytes), text);
+}
+
+// One stray byte garbles only its own line: the encoding is judged line by line.
+void TestArmyListFile::encodingLineByLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Document>("expected");
+
+    const QLocale de(QLocale::German, QLocale::Germany);
+    Document utf8 = sampleDocument();
+    army::cell(utf8.rows, 11, 7) = QStringLiteral("Grünzahn’s Spalta");
+    const QByteArray utf8Bytes = files::writeArmyList(utf8, de);
+
+    QByteArray oneStrayByte = utf8Bytes;
+    oneStrayByte.replace("r9c11", "Gr\xFCnzahn");
+    Document oneStray = utf8;
+    army::cell(oneStray.rows, 11, 9) = QStringLiteral("Grünzahn");
+    QTest::newRow("UTF-8 file, one line in Windows-1252") << oneStrayByte << oneStray;
+
+    QByteArray windows = joinLines(fileLines(presentDocument(), QStringLiteral("05.03.2024")));
+    windows.replace("Old army", "Gr\xFCnzahns Horde");
+    windows.replace("old r2c11", "\xE2\x80\x9C" "Big\xE2\x80\x9D choppa");  // one UTF-8 line
+    Document mixed = presentDocument();
+    mixed.name = QStringLiteral("Grünzahns Horde");
+    mixed.date = QDate(2024, 3, 5);
+    army::cell(mixed.rows, 11, 2) = QStringLiteral("“Big” choppa");
+    QTest::newRow("Windows-1252 file, one line in UTF-8") << windows << mixed;
+
+    QTest::newRow("byte-order mark, then UTF-8") << QByteArray("\xEF\xBB\xBF") + utf8Bytes << utf8;
+    QByteArray markThenWindows = "\xEF\xBB\xBF" + oneStrayByte;
+    QTest::newRow("byte-order mark, one line in Windows-1252") << markThenWindows << oneStray;
+}
+
+void TestArmyListFile::encodingLineByLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Document, expected);
+    const files::ReadResult read = files::readArmyList(
+        bytes, Document{}, contextFor(QLocale(QLocale::German, QLocale::Germany)));
+    QCOMPARE(read.message, QString());
+    COMPARE_DOCUMENTS(read.document, expected);
 }
 
 void TestArmyListFile::windows1252TableMatchesTheCodec()

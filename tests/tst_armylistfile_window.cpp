@@ -5,6 +5,7 @@
 #include "widgets/armygrid.h"
 #include "armylist/datetext.h"
 #include "files/armylistfile.h"
+#include "files/readfile.h"
 #include "testsupport.h"
 
 #include <QDateEdit>
@@ -14,12 +15,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "armylisttesting.h"
 
 using namespace armylisttesting;
+using testsupport::DialogAnswers;
 
 namespace {
 
@@ -27,49 +35,6 @@ namespace {
 QLineEdit *armyName(const TOrks &w) { return w.findChild<QLineEdit *>(QStringLiteral("ArmyName")); }
 QLineEdit *author(const TOrks &w) { return w.findChild<QLineEdit *>(QStringLiteral("Author")); }
 QDateEdit *dateEdit(const TOrks &w) { return w.findChild<QDateEdit *>(QStringLiteral("Date")); }
-
-// Answers the modal dialogs of one handler as a user would: the file dialog
-// with `path` (cancelled when empty), every message box with OK, noting its
-// text. Unlike a one-shot answer it also shows that no message box came.
-class DialogAnswers
-{
-public:
-    explicit DialogAnswers(const QString &path) : path_(path)
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { poll(); });
-        timer_.start();
-    }
-
-    QStringList messages;
-    QStringList fileDialogs;  // object names of the file dialogs answered
-    bool allPlainText = true;
-
-private:
-    void poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == answered_)
-            return;
-        answered_ = modal;
-        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            fileDialogs << dialog->objectName();
-            if (path_.isEmpty()) {
-                dialog->reject();
-            } else {
-                testsupport::chooseFile(dialog, path_);
-            }
-        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            messages << box->text();
-            allPlainText = allPlainText && box->textFormat() == Qt::PlainText;
-            box->accept();
-        }
-    }
-
-    QString path_;
-    QTimer timer_;
-    QPointer<QWidget> answered_;
-};
 
 // A filled army: every cell different, costs and codes in the first rows.
 void fillArmy(TOrks &w)
@@ -118,7 +83,89 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Files that once froze, hung or crashed opening, or that a save once replaced.
+enum class Hostile {
+    LongId,        // line 2 a megabyte long
+    LongDate,      // line 6 a megabyte long
+    LongCost,      // the cost of row 2 a megabyte long
+    LongTail,      // a good list, then 20 MiB of empty lines
+    TooLarge,      // 16 MiB and more without a line end
+    Folder,
+    Fifo,
+    LinkToFifo,
+    LinkToZero,    // a link to /dev/zero
+    Missing,
+    DanglingLink,
+    LinkToRegular, // a link to a regular file
+};
+
+// The list the good files hold: one Warboss.
+army::Document fileDocument()
+{
+    army::Document d;
+    d.name = QStringLiteral("File army");
+    d.author = QStringLiteral("File author");
+    d.date = QDate(2024, 3, 5);
+    d.rows[0] = army::Row{"Warboss", "5", "2", "10", "4", "3", "4", "4", "9", "2+", "Power claw", "115", "HQ"};
+    return d;
+}
+
+const QString kMegabyte(1024 * 1024, u'I');
+const QString kQuoted = QString(100, u'I') + QChar(0x2026);
+
+bool makeFifo(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+bool isFifo(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+// Makes a file of the kind at `path` (dated in de_DE form where it holds a list).
+bool makeHostile(Hostile kind, const QString &path)
+{
+    QStringList lines = fileLines(fileDocument(), QStringLiteral("05.03.2024"));
+    switch (kind) {
+    case Hostile::LongId:
+        lines[1] = kMegabyte;
+        return writeFile(path, joinLines(lines));
+    case Hostile::LongDate:
+        lines[5] = kMegabyte;
+        return writeFile(path, joinLines(lines));
+    case Hostile::LongCost:
+        lines[6 + 13 + 11] = kMegabyte;
+        return writeFile(path, joinLines(lines));
+    case Hostile::LongTail:
+        return writeFile(path, joinLines(lines) + QByteArray(20 * 1024 * 1024, '\n'));
+    case Hostile::TooLarge: {
+        QFile file(path);  // sparse: all zero bytes, so no line end
+        return file.open(QIODevice::WriteOnly) && file.resize(files::kMaxFileBytes + 1);
+    }
+    case Hostile::Folder:
+        return QDir().mkdir(path);
+    case Hostile::Fifo:
+        return makeFifo(path);
+    case Hostile::LinkToFifo:
+        return makeFifo(path + QStringLiteral(".fifo")) && QFile::link(path + QStringLiteral(".fifo"), path);
+    case Hostile::LinkToZero:
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    case Hostile::Missing:
+        return true;
+    case Hostile::DanglingLink:
+        return QFile::link(path + QStringLiteral(".gone"), path);
+    case Hostile::LinkToRegular:
+        return writeFile(path + QStringLiteral(".target"), "the earlier file") &&
+               QFile::link(path + QStringLiteral(".target"), path);
+    }
+    return false;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Hostile)
 
 class TestArmyListFileWindow : public QObject
 {
@@ -139,6 +186,11 @@ private Q_SLOTS:
     void version40AfterClearAll();
     void saveIntoAFolderThatIsAFile();
     void saveOntoAFullDisk();
+    void hostileFiles_data();
+    void hostileFiles();
+    void saveOntoSpecialTargets_data();
+    void saveOntoSpecialTargets();
+    void saveIntoAReadOnlyFolder();
 
 private:
     QTemporaryDir dir_;
@@ -152,6 +204,8 @@ void TestArmyListFileWindow::saveAndOpenAgain_data()
     QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
     QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom);
     QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
+    // Its own date form does not read back: the file holds yyyy-MM-dd.
+    QTest::newRow("ccp_BD") << QLocale(QLocale::Chakma, QLocale::Bangladesh);
 }
 
 void TestArmyListFileWindow::saveAndOpenAgain()
@@ -210,13 +264,19 @@ void TestArmyListFileWindow::cancelledSaveWritesNothing()
 void TestArmyListFileWindow::openingNothing_data()
 {
     QTest::addColumn<QString>("path");  // empty: the dialog is cancelled
-    QTest::newRow("cancelled") << QString();
-    QTest::newRow("typed name of no file") << dir_.filePath(QStringLiteral("no such army.gvr"));
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("cancelled") << QString() << QStringList();
+    // The path is shown as it is, markup included.
+    const QString missing = dir_.filePath(QStringLiteral("<b>no such</b> army.gvr"));
+    QTest::newRow("typed name of no file")
+        << missing << QStringList{QStringLiteral("Cannot open file ") + missing +
+                                  QStringLiteral(": No such file or directory")};
 }
 
 void TestArmyListFileWindow::openingNothing()
 {
     QFETCH(QString, path);
+    QFETCH(QStringList, messages);
     TOrks w;
     fillArmy(w);
     const army::Document before = w.document();
@@ -225,8 +285,10 @@ void TestArmyListFileWindow::openingNothing()
 
     DialogAnswers answers(path);
     w.Load1Click();
-    QCOMPARE(answers.fileDialogs.size(), 1);
-    QCOMPARE(answers.messages, QStringList());
+    QCOMPARE(answers.fileDialogs, QStringList{QStringLiteral("OpenDialog")});
+    QCOMPARE(answers.messages, messages);
+    QVERIFY(answers.allPlainText);
+    QCOMPARE(answers.messageTitles, QStringList(messages.size(), QStringLiteral("Gorvane: Orks")));
     const army::Document after = w.document();
     QCOMPARE(after.name, before.name);
     QCOMPARE(after.author, before.author);
@@ -431,6 +493,198 @@ void TestArmyListFileWindow::saveOntoAFullDisk()
     // No half-written temporary file is left behind.
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("army.gvr"), QStringLiteral("filler")}));
+}
+
+void TestArmyListFileWindow::hostileFiles_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("messages");  // the path stands for itself
+    QTest::addColumn<bool>("opens");            // the window then shows the file's list
+    QTest::addColumn<bool>("mightHang");        // opened in a child process, with a timeout
+
+    auto path = [this](const char *name) { return dir_.filePath(QLatin1String(name)); };
+    auto cannotOpen = [&](const char *name, const QString &reason) {
+        return QStringList{QStringLiteral("Cannot open file ") + path(name) + QStringLiteral(": ") + reason};
+    };
+    const QString notRegular = QStringLiteral("not a regular file");
+    const QString noSuchFile = QStringLiteral("No such file or directory");
+
+    QTest::newRow("1 MB ID line") << Hostile::LongId << "id.gvr"
+        << QStringList{QStringLiteral("The file ") + path("id.gvr") +
+                       QStringLiteral(" is not an Ork-file. It has an ID of ") + kQuoted}
+        << false << false;
+    QTest::newRow("1 MB date line") << Hostile::LongDate << "date.gvr"
+        << QStringList{QStringLiteral("'%1' is not a valid date").arg(kQuoted)} << false << false;
+    // The list is taken over; the totals then refuse the cost, quoting a part of it.
+    QTest::newRow("1 MB cost cell") << Hostile::LongCost << "cost.gvr"
+        << QStringList{QStringLiteral("'%1' is not a valid integer value").arg(kQuoted)} << true << false;
+    // Reading stops once every line a list can use is in, however much follows.
+    QTest::newRow("20 MiB after END") << Hostile::LongTail << "tail.gvr" << QStringList() << true << false;
+    QTest::newRow("16 MiB without a line end") << Hostile::TooLarge << "large.gvr"
+        << cannotOpen("large.gvr", files::tooLargeReason()) << false << false;
+    QTest::newRow("folder") << Hostile::Folder << "folder.gvr" << cannotOpen("folder.gvr", notRegular)
+                            << false << false;
+    QTest::newRow("named pipe") << Hostile::Fifo << "fifo.gvr" << cannotOpen("fifo.gvr", notRegular)
+                                << false << true;
+    QTest::newRow("link to a named pipe") << Hostile::LinkToFifo << "fifo-link.gvr"
+        << cannotOpen("fifo-link.gvr", notRegular) << false << true;
+    QTest::newRow("link to /dev/zero") << Hostile::LinkToZero << "zero.gvr"
+        << cannotOpen("zero.gvr", notRegular) << false << true;
+    QTest::newRow("missing file") << Hostile::Missing << "missing.gvr" << cannotOpen("missing.gvr", noSuchFile)
+                                  << false << false;
+    QTest::newRow("dangling link") << Hostile::DanglingLink << "dangling.gvr"
+        << cannotOpen("dangling.gvr", noSuchFile) << false << false;
+}
+
+void TestArmyListFileWindow::hostileFiles()
+{
+    QFETCH(Hostile, kind);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, opens);
+    QFETCH(bool, mightHang);
+
+    if (mightHang && !testsupport::childRun()) {
+        const testsupport::ChildOutcome child = testsupport::rerunInChild(60000);
+        QVERIFY2(child.finished, qPrintable("opening did not return within a minute\n" + child.output));
+        QVERIFY2(child.exitCode == 0, qPrintable(child.output));
+        return;
+    }
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString path = dir_.filePath(fileName);
+    QVERIFY(makeHostile(kind, path));
+    TOrks w;
+    fillArmy(w);
+    const army::Document before = w.document();
+    const QStringList totalsBefore = testsupport::totalsOf(w);
+
+    DialogAnswers answers(path);
+    // The open dialog goes into a folder instead of returning it; the command
+    // line hands any path on.
+    if (kind == Hostile::Folder)
+        w.openFile(path);
+    else
+        w.Load1Click();
+    QCOMPARE(answers.messages, messages);
+    QVERIFY(answers.allPlainText);
+    for (const QString &message : answers.messages)
+        QVERIFY2(message.size() <= path.size() + 200, "a message quotes a bounded part of the file");
+
+    const army::Document after = w.document();
+    army::Document expected = before;
+    if (opens) {
+        expected = fileDocument();
+        if (kind == Hostile::LongCost)
+            army::cell(expected.rows, 12, 2) = kMegabyte;
+    }
+    QCOMPARE(after.name, expected.name);
+    QCOMPARE(after.author, expected.author);
+    QCOMPARE(after.date, expected.date);
+    QVERIFY(after.rows == expected.rows);
+    if (opens && messages.isEmpty())
+        QCOMPARE(testsupport::totalsOf(w), (QStringList{"115", "0", "0", "0", "0", "115", "1", "0", "0", "0", "0", "1"}));
+    else
+        QCOMPARE(testsupport::totalsOf(w), totalsBefore);
+}
+
+void TestArmyListFileWindow::saveOntoSpecialTargets_data()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("link to a regular file") << Hostile::LinkToRegular << true;
+    QTest::newRow("named pipe") << Hostile::Fifo << false;
+    QTest::newRow("link to a named pipe") << Hostile::LinkToFifo << false;
+}
+
+// Only a regular file is replaced; through a link, the file it points to is
+// replaced and the link stays.
+void TestArmyListFileWindow::saveOntoSpecialTargets()
+{
+    QFETCH(Hostile, kind);
+    QFETCH(bool, saves);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("target.gvr"));
+    QVERIFY(makeHostile(kind, path));
+    const QStringList entriesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    TOrks w;
+    fillArmy(w);
+    DialogAnswers answers(path);
+    w.Save1Click();
+    QCOMPARE(answers.messages,
+             saves ? QStringList()
+                   : QStringList{QStringLiteral("Cannot create file ") + path + QStringLiteral(": not a regular file")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entriesBefore);
+    switch (kind) {
+    case Hostile::LinkToRegular:
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(QFileInfo(path).symLinkTarget(), path + QStringLiteral(".target"));
+        QCOMPARE(contentsOf(path + QStringLiteral(".target")), files::writeArmyList(w.document()));
+        break;
+    case Hostile::Fifo:
+        QVERIFY(isFifo(path));
+        break;
+    default:
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(isFifo(path + QStringLiteral(".fifo")));
+    }
+}
+
+// Permissions do not stop root: as root the test runs itself as the user
+// nobody through setpriv.
+void TestArmyListFileWindow::saveIntoAReadOnlyFolder()
+{
+    if (::geteuid() == 0) {
+        if (testsupport::childRun())
+            QFAIL("The child still runs as root.");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("Runs as root, and without setpriv it cannot run as another user; root may write into any folder.");
+        const testsupport::ChildOutcome child = testsupport::rerunInChild(
+            120000,
+            {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+             QStringLiteral("--clear-groups"), QStringLiteral("--")},
+            {QStringLiteral("XDG_RUNTIME_DIR")});
+        if (child.finished && (child.exitCode == 126 || child.exitCode == 127))
+            QSKIP(qPrintable("The user nobody cannot run this test program here: " + child.output));
+        QVERIFY2(child.finished && child.exitCode == 0, qPrintable(child.output));
+        return;
+    }
+
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString folder = base.filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkdir(folder));
+    const QStringList names{QStringLiteral("army.gvr"), QStringLiteral("army.htm"), QStringLiteral("army.skv")};
+    for (const QString &name : names)
+        QVERIFY(writeFile(folder + u'/' + name, "the earlier file"));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    struct Restore {
+        QString folder;
+        ~Restore() { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+    } restore{folder};
+
+    TOrks w;
+    fillArmy(w);
+    const std::function<void()> handlers[] = {[&w] { w.Save1Click(); }, [&w] { w.SaveAsHTMfile1Click(); },
+                                              [&w] { w.SaveAsSKVfile1Click(); }};
+    for (int i = 0; i < 3; ++i) {
+        const QString path = folder + u'/' + names[i];
+        DialogAnswers answers(path);
+        handlers[i]();
+        QCOMPARE(answers.messages.size(), 1);
+        const QString &message = answers.messages.first();
+        const QString head = QStringLiteral("Cannot write file ") + path + QStringLiteral(": its folder ") +
+                             folder + QStringLiteral(" does not allow a temporary file (");
+        const QString tail = QStringLiteral("), so the file was left as it was");
+        QVERIFY2(message.startsWith(head) && message.endsWith(tail) &&
+                     message.size() > head.size() + tail.size(),
+                 qPrintable(message));
+        QCOMPARE(contentsOf(path), QByteArray("the earlier file"));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), names);
 }
 
 QTEST_MAIN(TestArmyListFileWindow)

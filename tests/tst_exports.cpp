@@ -5,6 +5,7 @@
 #include "widgets/armygrid.h"
 #include "files/htmlexport.h"
 #include "files/skvexport.h"
+#include "armylisttesting.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@
 
 #include <functional>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,67 +100,6 @@ QByteArray htmlRowLine(const QList<QByteArray> &cells)
 
 const QByteArray kSkvHead = "Unit/Character;WS;BS;S;T;W;I;A;Ld;Sv;Equipment;Points\r\n";
 
-// ---- reading the exports back ---------------------------------------------
-
-// Reads semicolon-separated text as spreadsheets do: a field that opens with a
-// double quote runs to its closing quote, and "" inside it is one quote.
-QList<QStringList> readSkv(const QString &text)
-{
-    QList<QStringList> lines;
-    QStringList fields;
-    QString field;
-    bool inQuotes = false;
-    bool fieldStart = true;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (inQuotes) {
-            if (ch != u'"')
-                field += ch;
-            else if (i + 1 < text.size() && text.at(i + 1) == u'"') {
-                field += ch;
-                ++i;
-            } else
-                inQuotes = false;
-        } else if (ch == u'"' && fieldStart) {
-            inQuotes = true;
-            fieldStart = false;
-        } else if (ch == u';') {
-            fields << std::exchange(field, {});
-            fieldStart = true;
-        } else if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
-            fields << std::exchange(field, {});
-            lines << std::exchange(fields, {});
-            fieldStart = true;
-            ++i;
-        } else {
-            field += ch;
-            fieldStart = false;
-        }
-    }
-    return lines;
-}
-
-QTextTable *onlyTable(QTextDocument &doc)
-{
-    QTextTable *found = nullptr;
-    int count = 0;
-    for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
-        if (auto *table = qobject_cast<QTextTable *>(frame)) {
-            found = table;
-            ++count;
-        }
-    }
-    return count == 1 ? found : nullptr;
-}
-
-QString cellText(QTextTable *table, int r, int c)
-{
-    const QTextTableCell cell = table->cellAt(r, c);
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selectedText();
-}
-
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -168,46 +110,7 @@ QByteArray readFile(const QString &path)
 
 // ---- driving the window ---------------------------------------------------
 
-struct Outcome {
-    QString dialog;  // objectName of the file dialog that was shown
-    QStringList messages;
-    QStringList messageTitles;
-};
-
-// Runs `trigger`, answers the file dialog it opens with `answer`, and accepts
-// and records every message box shown until `trigger` returns.
-Outcome runWithDialogs(const std::function<void()> &trigger,
-                       const std::function<void(QFileDialog *)> &answer)
-{
-    Outcome outcome;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            outcome.messages << box->text();
-            outcome.messageTitles << box->windowTitle();
-            box->accept();
-        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            if (!outcome.dialog.isEmpty()) {  // shown again: the answer did not close it
-                outcome.dialog += "+again";
-                dialog->reject();
-                return;
-            }
-            outcome.dialog = dialog->objectName();
-            answer(dialog);
-        }
-    });
-    poll.start();
-    trigger();
-    poll.stop();
-    return outcome;
-}
-
-std::function<void(QFileDialog *)> choose(const QString &path)
-{
-    return [path](QFileDialog *dialog) { testsupport::chooseFile(dialog, path); };
-}
+using testsupport::DialogAnswers;
 
 enum class Format { Html, Skv };
 
@@ -263,6 +166,10 @@ void showList(TOrks &w, const army::Rows &rows)
 
 } // namespace
 
+using armylisttesting::cellText;
+using armylisttesting::onlyTable;
+using armylisttesting::readSkv;
+
 Q_DECLARE_METATYPE(army::Rows)
 Q_DECLARE_METATYPE(Control)
 
@@ -290,6 +197,8 @@ private Q_SLOTS:
     void cannotCreateFile();
     void fullDiskKeepsEarlierFile_data();
     void fullDiskKeepsEarlierFile();
+    void specialTargets_data();
+    void specialTargets();
 
 private:
     void controlsTable();
@@ -576,11 +485,12 @@ void TestExports::exportFromWindow()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("army." + control.suffix);
-    const Outcome outcome = runWithDialogs(
-        viaMenu ? triggerMenu(w, control.menuItem) : clickButton(w, control.button), choose(path));
+    DialogAnswers answers(path);
+    (viaMenu ? triggerMenu(w, control.menuItem) : clickButton(w, control.button))();
 
-    QCOMPARE(outcome.dialog, control.dialog);
-    QCOMPARE(outcome.messages, QStringList());
+    QCOMPARE(answers.fileDialogs, QStringList{control.dialog});
+    QCOMPARE(answers.leftOpen(), QStringList());
+    QCOMPARE(answers.messages, QStringList());
     QCOMPARE(readFile(path), exportBytes(control.format, rows, "999"));
     QVERIFY(w.grid()->rows() == before);
     QCOMPARE(w.totalCaption(), QString("999"));
@@ -598,11 +508,11 @@ void TestExports::addsSuffixToTypedName()
 
     TOrks w;
     QTemporaryDir dir;
-    const Outcome outcome = runWithDialogs(
-        viaMenu ? triggerMenu(w, control.menuItem) : clickButton(w, control.button),
-        choose(dir.filePath("army")));
+    DialogAnswers answers(dir.filePath("army"));
+    (viaMenu ? triggerMenu(w, control.menuItem) : clickButton(w, control.button))();
 
-    QCOMPARE(outcome.messages, QStringList());
+    QCOMPARE(answers.leftOpen(), QStringList());
+    QCOMPARE(answers.messages, QStringList());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"army." + control.suffix});
 }
 
@@ -619,15 +529,14 @@ void TestExports::cancelDoesNothing()
     TOrks w;
     showList(w, listOf({{1, kWarboss}}));
     QTemporaryDir dir;
-    const Outcome outcome = runWithDialogs(
-        viaMenu ? triggerMenu(w, control.menuItem) : clickButton(w, control.button),
-        [&dir](QFileDialog *dialog) {
-            dialog->selectFile(dir.filePath("army"));
-            dialog->reject();
-        });
+    DialogAnswers answers([&dir](QFileDialog *dialog) {
+        dialog->selectFile(dir.filePath("army"));
+        dialog->reject();
+    });
+    (viaMenu ? triggerMenu(w, control.menuItem) : clickButton(w, control.button))();
 
-    QCOMPARE(outcome.dialog, control.dialog);
-    QCOMPARE(outcome.messages, QStringList());
+    QCOMPARE(answers.fileDialogs, QStringList{control.dialog});
+    QCOMPARE(answers.messages, QStringList());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
@@ -646,12 +555,15 @@ void TestExports::exportTwiceReplacesFile()
     const QString path = dir.filePath("army." + control.suffix);
     const auto trigger = viaMenu ? triggerMenu(w, control.menuItem) : clickButton(w, control.button);
 
+    DialogAnswers answers(path);
     showList(w, longList());
-    QCOMPARE(runWithDialogs(trigger, choose(path)).messages, QStringList());
+    trigger();
     const qint64 firstSize = QFileInfo(path).size();
 
     showList(w, listOf({{2, kWarboss}}));
-    QCOMPARE(runWithDialogs(trigger, choose(path)).messages, QStringList());
+    trigger();
+    QCOMPARE(answers.fileDialogs, QStringList(2, control.dialog));
+    QCOMPARE(answers.messages, QStringList());
     const QByteArray second = readFile(path);
     QVERIFY(second.size() < firstSize);
     QCOMPARE(second, exportBytes(control.format, listOf({{2, kWarboss}}), "115"));
@@ -678,14 +590,12 @@ void TestExports::cannotCreateFile()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("keep me");
     }
-    const Outcome outcome = runWithDialogs(
-        viaMenu ? triggerMenu(w, control.menuItem) : clickButton(w, control.button),
-        choose(notAFolder + "/army." + control.suffix));
+    DialogAnswers answers(notAFolder + "/army." + control.suffix);
+    (viaMenu ? triggerMenu(w, control.menuItem) : clickButton(w, control.button))();
 
-    QCOMPARE(outcome.dialog, control.dialog);
-    QCOMPARE(outcome.messages,
-             QStringList{"File access error! File could be in use or something..."});
-    QCOMPARE(outcome.messageTitles, QStringList{"Gorvane: Orks"});
+    QCOMPARE(answers.fileDialogs, QStringList{control.dialog});
+    QCOMPARE(answers.messages, QStringList{"File access error! File could be in use or something..."});
+    QCOMPARE(answers.messageTitles, QStringList{"Gorvane: Orks"});
     QCOMPARE(readFile(notAFolder), QByteArray("keep me"));
     QCOMPARE(w.totalCaption(), QString("115"));
 }
@@ -710,7 +620,11 @@ void TestExports::fullDiskKeepsEarlierFile()
     const auto trigger = clickButton(w, control.button);
 
     showList(w, listOf({{1, kWarboss}}));
-    QCOMPARE(runWithDialogs(trigger, choose(path)).messages, QStringList());
+    {
+        DialogAnswers answers(path);
+        trigger();
+        QCOMPARE(answers.messages, QStringList());
+    }
     const QByteArray earlier = readFile(path);
     QCOMPARE(earlier, exportBytes(control.format, listOf({{1, kWarboss}}), "115"));
 
@@ -724,16 +638,67 @@ void TestExports::fullDiskKeepsEarlierFile()
 
     showList(w, longList());
     QVERIFY(exportBytes(control.format, longList(), "4000").size() > 8 * 1024);
-    const Outcome outcome = runWithDialogs(trigger, choose(path));
+    DialogAnswers answers(path);
+    trigger();
 
-    QCOMPARE(outcome.messages.size(), 1);
-    const QString shown = outcome.messages.first();
-    QVERIFY2(!shown.isEmpty()
-                 && shown != QLatin1String("File access error! File could be in use or something..."),
-             qPrintable(shown));
+    // The failure names the file it could not write.
+    QCOMPARE(answers.messages.size(), 1);
+    const QString shown = answers.messages.first();
+    const QString head = "Cannot write file " + path + ": ";
+    QVERIFY2(shown.startsWith(head) && shown.size() > head.size(), qPrintable(shown));
     QCOMPARE(readFile(path), earlier);
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files),
              (QStringList{"army." + control.suffix, "filler"}));
+}
+
+void TestExports::specialTargets_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<QString>("target");  // what the chosen name is
+    for (const Control &control : {kHtmlControl, kSkvControl}) {
+        for (const char *target : {"link to a regular file", "link to a named pipe"})
+            QTest::addRow("%s, %s", qPrintable(control.suffix), target) << control << QString(target);
+    }
+}
+
+// Only a regular file is replaced; through a link, the file it points to is
+// replaced and the link stays.
+void TestExports::specialTargets()
+{
+    QFETCH(Control, control);
+    QFETCH(QString, target);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("army." + control.suffix);
+    const QString pointee = dir.filePath("pointee");
+    if (target == "link to a regular file") {
+        QFile file(pointee);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the earlier file") > 0);
+        file.close();
+        QVERIFY(QFile::link(pointee, path));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(pointee).constData(), 0600), 0);
+        QVERIFY(QFile::link(pointee, path));
+    }
+    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    TOrks w;
+    showList(w, listOf({{1, kWarboss}}));
+    DialogAnswers answers(path);
+    clickButton(w, control.button)();
+
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
+    if (target == "link to a regular file") {
+        QCOMPARE(answers.messages, QStringList());
+        QCOMPARE(QFileInfo(path).symLinkTarget(), pointee);
+        QCOMPARE(readFile(pointee), exportBytes(control.format, listOf({{1, kWarboss}}), "115"));
+        return;
+    }
+    QCOMPARE(answers.messages, QStringList{"Cannot create file " + path + ": not a regular file"});
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+    QVERIFY(QFileInfo(path).isSymLink());
 }
 
 QTEST_MAIN(TestExports)

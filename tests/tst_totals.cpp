@@ -86,6 +86,7 @@ private Q_SLOTS:
         QTest::newRow("sign alone") << QStringLiteral("-");
         QTest::newRow("hexadecimal") << QStringLiteral("0x10");
         QTest::newRow("beyond 32 bits") << QStringLiteral("2147483648");
+        QTest::newRow("100 characters") << QString(100, u'x');
     }
 
     void badCost()
@@ -95,6 +96,19 @@ private Q_SLOTS:
         QVERIFY(!result.totals);
         QCOMPARE(result.badCost, cost);
         QCOMPARE(notAnIntegerMessage(cost), QStringLiteral("'%1' is not a valid integer value").arg(cost));
+    }
+
+    // A cost from a file may be a megabyte long: the message quotes 100 characters
+    // and "…", since a message box lays out its whole text.
+    void longBadCostIsQuotedInPart()
+    {
+        const QString cost = QString(1024 * 1024, u'I');
+        const TotalsResult result = computeTotals(rowsOf({{cost, "T"}}));
+        QCOMPARE(result.badCost, cost);
+        QCOMPARE(notAnIntegerMessage(result.badCost),
+                 QStringLiteral("'%1…' is not a valid integer value").arg(QString(100, u'I')));
+        QCOMPARE(notAnIntegerMessage(QString(101, u'9')),
+                 QStringLiteral("'%1…' is not a valid integer value").arg(QString(100, u'9')));
     }
 
     void integerLimits()
