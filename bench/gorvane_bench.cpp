@@ -1,0 +1,773 @@
+// Gorvane's benchmarks: start-up against an empty QMainWindow program, the
+// user's actions, the first visit of every catalogue page, the preview, and
+// the grid and the sheet with very long cells. Every figure is printed at the
+// end beside the floor or target it is held to, as a ratio.
+//
+// Run from a Release build (see README.md). Offscreen unless QT_QPA_PLATFORM
+// says otherwise; under xvfb-run, start-up is measured on X11 as well.
+#include "app/Unit1.h"
+#include "app/Unit3.h"
+#include "print/Unit2.h"
+#include "widgets/armygrid.h"
+#include "widgets/catalogueview.h"
+#include "catalogue/pagetree.h"
+#include "files/armylistfile.h"
+#include "files/htmlexport.h"
+#include "files/savefile.h"
+#include "files/skvexport.h"
+#include "sheet/reportlayout.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrameMs = 1000.0 / 60;   // one frame at 60 Hz
+constexpr double kStartupRatio = 1.3;      // start-up and memory against the empty window
+constexpr double kSheetPdfMs = 50;
+constexpr double kPreviewMs = 50;
+constexpr double kLongSheetMs = 100;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    const std::size_t n = samples.size();
+    return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+}
+
+// ---- The summary: every figure beside what it is held to ----------------------
+
+struct Figure {
+    std::string name;
+    double value;
+    std::string unit;
+    std::string against;   // what it is compared with: "target" or the floor's name
+    double reference;      // the target, or the floor's own figure
+    double limit;          // the highest ratio that meets the target
+};
+
+std::map<std::string, Figure> &figures()
+{
+    static std::map<std::string, Figure> all;
+    return all;
+}
+std::vector<std::string> &figureOrder()
+{
+    static std::vector<std::string> order;
+    return order;
+}
+std::vector<std::string> &notes()
+{
+    static std::vector<std::string> all;
+    return all;
+}
+
+// Later runs of a benchmark (Google Benchmark may run one more than once)
+// replace the earlier figure of the same name.
+void report(const Figure &figure)
+{
+    if (!figures().count(figure.name))
+        figureOrder().push_back(figure.name);
+    figures()[figure.name] = figure;
+}
+
+void reportAgainstTarget(const std::string &name, double ms, double targetMs)
+{
+    report({name, ms, "ms", "target", targetMs, 1.0});
+}
+
+void printSummary()
+{
+    std::printf("\n%-58s %12s  %-28s %7s %6s\n", "Figure (medians)", "measured", "against", "ratio", "limit");
+    std::printf("%s\n", std::string(118, '-').c_str());
+    int over = 0;
+    for (const std::string &name : figureOrder()) {
+        const Figure &f = figures()[name];
+        const double ratio = f.reference > 0 ? f.value / f.reference : 0;
+        const bool ok = ratio <= f.limit;
+        over += !ok;
+        char measured[32];
+        char against[64];
+        std::snprintf(measured, sizeof measured, "%.2f %s", f.value, f.unit.c_str());
+        std::snprintf(against, sizeof against, "%s %.2f %s", f.against.c_str(), f.reference, f.unit.c_str());
+        std::printf("%-58s %12s  %-28s %7.3f %6.2f  %s\n", f.name.c_str(), measured, against, ratio, f.limit,
+                    ok ? "met" : "NOT MET");
+    }
+    for (const std::string &note : notes())
+        std::printf("note: %s\n", note.c_str());
+    std::printf("%d of %zu figures over their limit\n", over, figureOrder().size());
+}
+
+// ---- Running the event loop until a paint is on the screen ---------------------
+
+class PaintSpy : public QObject
+{
+public:
+    explicit PaintSpy(QWidget *watched) : watched_(watched) { watched->installEventFilter(this); }
+    ~PaintSpy() override
+    {
+        if (watched_)
+            watched_->removeEventFilter(this);
+    }
+    bool painted = false;
+
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    QPointer<QWidget> watched_;
+};
+
+// Runs the event loop until `watched` (if any) has been painted, and then until
+// nothing is left to do: the frame the user waits for is on the screen.
+// Returns false when no paint came within two seconds.
+bool settle(QWidget *watched = nullptr)
+{
+    QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher();
+    bool painted = true;
+    if (watched) {
+        PaintSpy spy(watched);
+        QTimer wakeUp;  // so that waiting for events cannot block past the deadline
+        wakeUp.start(50);
+        QElapsedTimer deadline;
+        deadline.start();
+        while (!spy.painted && deadline.elapsed() < 2000)
+            dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        painted = spy.painted;
+    }
+    while (dispatcher->processEvents(QEventLoop::AllEvents)) {
+    }
+    return painted;
+}
+
+// ---- The program as main() makes it --------------------------------------------
+
+struct Gorvane {
+    TOrks orks;
+    TReportForm reportForm{&orks};
+    TForm3 form3{&orks};
+
+    Gorvane()
+    {
+        orks.attachForms(&reportForm, &form3);
+        orks.show();
+        settle(&orks);
+    }
+
+    Catalogue *catalogue() { return orks.findChild<Catalogue *>(); }
+    template<class T> T *child(const char *name) { return orks.findChild<T *>(QLatin1String(name)); }
+};
+
+// Brings a catalogue page to the front: its own tab, then each enclosing one.
+void showPage(QWidget *page)
+{
+    for (QWidget *w = page; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget()))
+            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+                tabs->setCurrentWidget(w);
+}
+
+std::vector<QStringList> pagePaths()
+{
+    std::vector<QStringList> paths;
+    for (const catalogue::PageNode &top : catalogue::pageTree()) {
+        if (top.children.empty())
+            paths.push_back({top.caption});
+        for (const catalogue::PageNode &group : top.children)
+            for (const catalogue::PageNode &entry : group.children)
+                paths.push_back({top.caption, group.caption, entry.caption});
+    }
+    return paths;
+}
+
+QWidget *showEntryPage(Gorvane &app, const QStringList &path)
+{
+    QWidget *page = app.catalogue()->page(path);
+    if (page) {
+        showPage(page);
+        settle(page);
+    }
+    return page;
+}
+
+// A full list of 40 rows as the catalogue writes them; `variant` makes two
+// lists that differ in every row.
+army::Document fullList(int variant)
+{
+    army::Document doc;
+    doc.name = QStringLiteral("Bad Moon Boyz %1").arg(variant);
+    doc.author = QStringLiteral("Grukk");
+    doc.date = QDate(2024, 3, 9);
+    for (int r = 1; r <= army::kRows; ++r) {
+        const QStringList cells{QStringLiteral("%1 Sluggaboyz").arg(10 + (r + variant) % 20),
+                                "4", "2", "3", "4", "1", "2", "2", "7", "6+",
+                                QStringLiteral("Slugga, Choppa, Stikkbombz, Nob with Power klaw and Bosspole, row %1").arg(r),
+                                QString::number(60 + r + variant), r % 3 ? "T" : "t"};
+        for (int c = 1; c <= army::kColumns; ++c)
+            army::cell(doc.rows, c, r) = cells[c - 1];
+    }
+    return doc;
+}
+
+void showList(TOrks &orks, const army::Document &doc)
+{
+    orks.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->setText(doc.name);
+    orks.findChild<QLineEdit *>(QStringLiteral("Author"))->setText(doc.author);
+    orks.findChild<QDateEdit *>(QStringLiteral("Date"))->setDate(doc.date);
+    orks.grid()->setRows(doc.rows);
+    orks.CalcClick();
+}
+
+// Fills the sheet as the print handler does.
+void fillSheet(TReportForm &form, const army::Document &doc, const QString &total)
+{
+    form.setWebAddress(QStringLiteral("https://gorvane.example.org/"));
+    form.label(QStringLiteral("RAuthor"))->caption = doc.author;
+    form.label(QStringLiteral("RArmyname"))->caption = doc.name;
+    form.label(QStringLiteral("RDate"))->caption = doc.date.toString(QStringLiteral("dd/MM/yyyy"));
+    form.label(QStringLiteral("RTotal"))->caption = total;
+    for (int r = 1; r <= report::kSheetRows; ++r)
+        for (int c = 1; c <= report::kSheetColumns; ++c)
+            form.label(report::cellLabelName(c, r))->caption = army::cell(doc.rows, c, r);
+}
+
+// A long cell as a file read from anywhere may hold: words, or one word.
+QString longText(int length, bool words)
+{
+    const QString piece = words ? QStringLiteral("Choppa, Slugga, Stikkbombz, Bosspole, ") : QStringLiteral("Waaagh");
+    QString text;
+    text.reserve(length + piece.size());
+    while (text.size() < length)
+        text += piece;
+    text.truncate(length);
+    return text;
+}
+
+QTemporaryDir &tempDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// ---- Start-up: whole processes, alternately, against the empty window ----------
+
+struct ChildRun {
+    double ms = 0;
+    double maxRssMiB = 0;
+    bool ok = false;
+};
+
+ChildRun runChild(const std::string &program, const std::string &platform)
+{
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e)
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
+            env.emplace_back(*e);
+    env.push_back("QT_QPA_PLATFORM=" + platform);
+    std::vector<char *> envp;
+    for (std::string &s : env)
+        envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::string arg0 = program;
+    char *argv[] = {arg0.data(), nullptr};
+
+    ChildRun run;
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+        return run;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return run;
+    run.ms = msSince(start);
+    run.maxRssMiB = usage.ru_maxrss / 1024.0;  // KiB on Linux
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+void BM_Startup(benchmark::State &state, const std::string &platform)
+{
+    const std::string app = GORVANE_STARTUP_APP;
+    const std::string empty = GORVANE_STARTUP_EMPTY;
+    // Once each unmeasured, so that both start from a warm file cache.
+    if (!runChild(app, platform).ok || !runChild(empty, platform).ok) {
+        state.SkipWithError(("a start-up program failed on platform " + platform).c_str());
+        return;
+    }
+    std::vector<double> appMs, emptyMs, appMiB, emptyMiB;
+    bool appFirst = true;
+    for (auto _ : state) {
+        ChildRun a, e;
+        if (appFirst) {
+            a = runChild(app, platform);
+            e = runChild(empty, platform);
+        } else {
+            e = runChild(empty, platform);
+            a = runChild(app, platform);
+        }
+        appFirst = !appFirst;
+        if (!a.ok || !e.ok) {
+            state.SkipWithError("a start-up program failed");
+            return;
+        }
+        appMs.push_back(a.ms);
+        emptyMs.push_back(e.ms);
+        appMiB.push_back(a.maxRssMiB);
+        emptyMiB.push_back(e.maxRssMiB);
+        state.SetIterationTime(a.ms / 1000);
+    }
+    const double am = median(appMs), em = median(emptyMs);
+    const double ar = median(appMiB), er = median(emptyMiB);
+    state.counters["gorvane_ms"] = am;
+    state.counters["empty_ms"] = em;
+    state.counters["time_ratio"] = am / em;
+    state.counters["gorvane_MiB"] = ar;
+    state.counters["empty_MiB"] = er;
+    state.counters["memory_ratio"] = ar / er;
+    const std::string runs = std::to_string(appMs.size());
+    report({"start-up to first idle frame, " + platform + " (" + runs + " pairs)", am, "ms",
+            "empty window", em, kStartupRatio});
+    report({"peak memory (max RSS), " + platform, ar, "MiB", "empty window", er, kStartupRatio});
+}
+
+// ---- Actions, each to the painted result ---------------------------------------
+
+void BM_Tick(benchmark::State &state)
+{
+    Gorvane app;
+    showEntryPage(app, {"HQ", "Warboss", "Warboss"});
+    auto *list = app.child<QListWidget>("HQWBList");
+    auto *points = app.child<QLineEdit>("HQWBPoints");
+    // An item with a price, so that every tick changes the points shown.
+    QListWidgetItem *item = nullptr;
+    for (int i = 0; list && i < list->count() && !item; ++i)
+        if (list->item(i)->text().startsWith(QLatin1String("Power")))
+            item = list->item(i);
+    if (!item || !points) {
+        state.SkipWithError("no priced item in HQWBList");
+        return;
+    }
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        if (!settle(points)) {
+            state.SkipWithError("the points were not painted");
+            return;
+        }
+        samples.push_back(msSince(start));
+        state.SetIterationTime(samples.back() / 1000);
+    }
+    state.counters["median_ms"] = median(samples);
+    reportAgainstTarget("tick (Warboss wargear, to the painted points)", median(samples), kFrameMs);
+}
+
+void BM_Paste(benchmark::State &state)
+{
+    Gorvane app;
+    showEntryPage(app, {"HQ", "Warboss", "Warboss"});
+    auto *paste = app.child<QPushButton>("HQWBPaste");
+    if (!paste) {
+        state.SkipWithError("no HQWBPaste");
+        return;
+    }
+    std::vector<double> samples;
+    for (auto _ : state) {
+        if (app.orks.grid()->currentArmyRow() == army::kRows) {
+            // A paste on the last row writes the same texts again: start over.
+            app.orks.Clearall1Click();
+            app.orks.grid()->setCurrentArmyRow(1);
+            settle();
+        }
+        const Clock::time_point start = Clock::now();
+        paste->click();
+        if (!settle(app.orks.grid()->viewport())) {
+            state.SkipWithError("the grid was not painted");
+            return;
+        }
+        samples.push_back(msSince(start));
+        state.SetIterationTime(samples.back() / 1000);
+    }
+    state.counters["median_ms"] = median(samples);
+    reportAgainstTarget("paste (Warboss, to the painted grid and totals)", median(samples), kFrameMs);
+}
+
+enum class FileAction { Save, Html, Skv };
+
+void BM_FileAction(benchmark::State &state, FileAction action, const std::string &name)
+{
+    Gorvane app;
+    showList(app.orks, fullList(0));
+    const QString path = tempDir().filePath(QStringLiteral("written"));
+    std::vector<double> samples;
+    for (auto _ : state) {
+        // What the handler does once its dialog has given the path.
+        const Clock::time_point start = Clock::now();
+        QByteArray bytes;
+        switch (action) {
+        case FileAction::Save:
+            bytes = files::writeArmyList(app.orks.document());
+            break;
+        case FileAction::Html:
+            bytes = files::htmlExport(app.orks.grid()->rows(), app.orks.totalCaption());
+            break;
+        case FileAction::Skv:
+            bytes = files::skvExport(app.orks.grid()->rows(), app.orks.totalCaption());
+            break;
+        }
+        const files::WriteResult written = files::writeWholeFile(path, bytes);
+        samples.push_back(msSince(start));
+        state.SetIterationTime(samples.back() / 1000);
+        if (!written.ok()) {
+            state.SkipWithError("could not write");
+            return;
+        }
+    }
+    state.counters["median_ms"] = median(samples);
+    reportAgainstTarget(name + " (40 rows, without the dialog)", median(samples), kFrameMs);
+}
+
+void BM_Open(benchmark::State &state)
+{
+    Gorvane app;
+    // Two lists taken in turn, so that every opening changes every row.
+    QString paths[2];
+    for (int i = 0; i < 2; ++i) {
+        paths[i] = tempDir().filePath(QStringLiteral("list%1.gvr").arg(i));
+        files::writeWholeFile(paths[i], files::writeArmyList(fullList(i)));
+    }
+    app.orks.openFile(paths[1]);
+    settle();
+    int turn = 0;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        app.orks.openFile(paths[turn]);
+        if (!settle(app.orks.grid()->viewport())) {
+            state.SkipWithError("the grid was not painted");
+            return;
+        }
+        samples.push_back(msSince(start));
+        state.SetIterationTime(samples.back() / 1000);
+        turn = 1 - turn;
+    }
+    state.counters["median_ms"] = median(samples);
+    reportAgainstTarget("open (40 rows, to the painted grid, without the dialog)", median(samples), kFrameMs);
+}
+
+double sheetToPdf(const TReportForm &form)
+{
+    const Clock::time_point start = Clock::now();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(tempDir().filePath(QStringLiteral("sheet.pdf")));
+    form.setUpPrinter(&printer);
+    form.print(&printer);
+    return msSince(start);
+}
+
+void BM_SheetPdf(benchmark::State &state)
+{
+    TReportForm form;
+    fillSheet(form, fullList(0), QStringLiteral("2870"));
+    std::vector<double> samples;
+    for (auto _ : state) {
+        samples.push_back(sheetToPdf(form));
+        state.SetIterationTime(samples.back() / 1000);
+    }
+    state.counters["median_ms"] = median(samples);
+    reportAgainstTarget("sheet to PDF (40 rows)", median(samples), kSheetPdfMs);
+}
+
+// Times "Print Army..." to its preview painted and idle, then closes the preview.
+class PreviewTimer : public QObject
+{
+public:
+    PreviewTimer() { qApp->installEventFilter(this); }
+    ~PreviewTimer() override { qApp->removeEventFilter(this); }
+
+    double run(TOrks &orks)
+    {
+        painted_ = false;
+        ms_ = -1;
+        pages_ = 0;
+        QTimer deadline;  // a preview that never paints must not hang the run
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, this, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                static_cast<QDialog *>(modal)->reject();
+        });
+        deadline.start(10000);
+        start_ = Clock::now();
+        orks.Index1Click();
+        return ms_;
+    }
+    int pages() const { return pages_; }
+
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted_) {
+            // The page view's paint: a widget inside the preview widget.
+            auto *widget = qobject_cast<QWidget *>(object);
+            auto *dialog = widget ? qobject_cast<QPrintPreviewDialog *>(widget->window()) : nullptr;
+            bool inView = false;
+            for (QWidget *w = widget; w && !inView; w = w->parentWidget())
+                inView = qobject_cast<QPrintPreviewWidget *>(w) != nullptr;
+            if (dialog && inView) {
+                painted_ = true;
+                QTimer::singleShot(0, this, [this, dialog] {
+                    settle();
+                    ms_ = msSince(start_);
+                    if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
+                        pages_ = view->pageCount();
+                    dialog->reject();
+                });
+            }
+        }
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    Clock::time_point start_;
+    bool painted_ = false;
+    double ms_ = -1;
+    int pages_ = 0;
+};
+
+void BM_Preview(benchmark::State &state, bool first)
+{
+    std::unique_ptr<Gorvane> app;
+    if (!first) {
+        app = std::make_unique<Gorvane>();
+        showList(app->orks, fullList(0));
+        PreviewTimer().run(app->orks);  // made on this first use; timed from the next
+    }
+    std::vector<double> samples;
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            app = std::make_unique<Gorvane>();
+            showList(app->orks, fullList(0));
+            state.ResumeTiming();
+        }
+        PreviewTimer timer;
+        const double ms = timer.run(app->orks);
+        if (ms < 0 || timer.pages() != 1) {
+            state.SkipWithError("the preview did not show the sheet");
+            return;
+        }
+        samples.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        settle();
+    }
+    state.counters["median_ms"] = median(samples);
+    reportAgainstTarget(first ? "preview shown, first time in a session" : "preview shown, later times",
+                        median(samples), kPreviewMs);
+}
+
+// ---- The catalogue: the first visit of every page ------------------------------
+
+void BM_CataloguePages(benchmark::State &state)
+{
+    const std::vector<QStringList> paths = pagePaths();
+    std::map<QString, std::vector<double>> byPage;
+    QStringList atStart;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = std::make_unique<Gorvane>();
+        state.ResumeTiming();
+        double total = 0;
+        for (const QStringList &path : paths) {
+            QWidget *page = app->catalogue()->page(path);
+            if (!page) {
+                state.SkipWithError(qPrintable(QStringLiteral("no page ") + path.join(u'/')));
+                return;
+            }
+            const QString name = path.join(u'/');
+            if (page->isVisible()) {  // the page shown at start-up: counted there
+                if (!atStart.contains(name))
+                    atStart << name;
+                continue;
+            }
+            const Clock::time_point start = Clock::now();
+            showPage(page);
+            const bool painted = settle(page);
+            const double ms = msSince(start);
+            if (!painted) {
+                state.SkipWithError(qPrintable(QStringLiteral("page not painted: ") + name));
+                return;
+            }
+            byPage[name].push_back(ms);
+            total += ms;
+        }
+        state.SetIterationTime(total / 1000);
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+    QString slowest;
+    double slowestMs = 0;
+    int overFrame = 0;
+    for (const auto &[name, samples] : byPage) {
+        const double m = median(samples);
+        overFrame += m > kFrameMs;
+        if (m > slowestMs) {
+            slowestMs = m;
+            slowest = name;
+        }
+    }
+    state.counters["pages"] = double(byPage.size());
+    state.counters["slowest_ms"] = slowestMs;
+    state.counters["over_frame"] = overFrame;
+    reportAgainstTarget("first visit of the slowest catalogue page: " + slowest.toStdString(), slowestMs, kFrameMs);
+    report({"catalogue pages whose first visit is over one frame (of " + std::to_string(byPage.size()) + ")",
+            double(overFrame), "pages", "target", 0.0, 0.0});
+    if (!atStart.isEmpty())
+        notes().push_back("shown at start-up, counted in start-up: " + atStart.join(QStringLiteral(", ")).toStdString());
+}
+
+// ---- Long cells -----------------------------------------------------------------
+
+void BM_LongGridRepaint(benchmark::State &state)
+{
+    const int length = int(state.range(0));
+    const bool words = state.range(1) != 0;
+    Gorvane app;
+    army::Rows rows;
+    const QString text = longText(length, words);
+    for (int r = 1; r <= army::kRows; ++r)
+        for (int c = 1; c <= army::kColumns; ++c)
+            army::cell(rows, c, r) = text;
+    app.orks.grid()->setRows(rows);
+    settle(app.orks.grid()->viewport());
+    QWidget *viewport = app.orks.grid()->viewport();
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        viewport->repaint();
+        samples.push_back(msSince(start));
+        state.SetIterationTime(samples.back() / 1000);
+    }
+    state.counters["median_ms"] = median(samples);
+    reportAgainstTarget("grid repaint, every cell " + std::to_string(length) + " characters" +
+                            (words ? " of words" : " in one word"),
+                        median(samples), kFrameMs);
+}
+
+void BM_LongSheetPdf(benchmark::State &state)
+{
+    const int length = int(state.range(0));
+    const bool words = state.range(1) != 0;
+    TReportForm form;
+    army::Document doc = fullList(0);
+    const QString text = longText(length, words);
+    for (int r = 1; r <= army::kRows; ++r)
+        for (int c = 1; c <= army::kColumns; ++c)
+            army::cell(doc.rows, c, r) = text;
+    doc.name = doc.author = text;
+    fillSheet(form, doc, QStringLiteral("2870"));
+    std::vector<double> samples;
+    for (auto _ : state) {
+        samples.push_back(sheetToPdf(form));
+        state.SetIterationTime(samples.back() / 1000);
+    }
+    state.counters["median_ms"] = median(samples);
+    reportAgainstTarget("sheet to PDF, every cell " + std::to_string(length) + " characters" +
+                            (words ? " of words" : " in one word"),
+                        median(samples), kLongSheetMs);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The in-process figures are taken offscreen unless the platform is chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (!tempDir().isValid())
+        return 1;
+
+    benchmark::RegisterBenchmark("Startup/offscreen", BM_Startup, std::string("offscreen"))
+        ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        benchmark::RegisterBenchmark("Startup/xcb", BM_Startup, std::string("xcb"))
+            ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+    else
+        notes().push_back("start-up on X11 not measured: no DISPLAY (run the benchmark under xvfb-run)");
+
+    benchmark::RegisterBenchmark("Action/tick", BM_Tick)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Action/paste", BM_Paste)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Action/save", BM_FileAction, FileAction::Save, std::string("save"))
+        ->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Action/open", BM_Open)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Action/export_html", BM_FileAction, FileAction::Html, std::string("HTML export"))
+        ->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Action/export_skv", BM_FileAction, FileAction::Skv, std::string("SKV export"))
+        ->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Action/sheet_pdf", BM_SheetPdf)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Action/preview_first", BM_Preview, true)
+        ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Action/preview", BM_Preview, false)
+        ->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Catalogue/first_visit_all_pages", BM_CataloguePages)
+        ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LongCells/grid_repaint", BM_LongGridRepaint)
+        ->Args({10000, 1})->Args({30000, 1})->Args({30000, 0})
+        ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LongCells/sheet_pdf", BM_LongSheetPdf)
+        ->Args({10000, 1})->Args({30000, 1})->Args({30000, 0})
+        ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printSummary();
+    return 0;
+}

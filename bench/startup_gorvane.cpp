@@ -1,0 +1,26 @@
+// Gorvane's start-up, as its main() does it, ending at the first idle frame.
+// Kept in step with app/Project1.cpp: the same application object, title and
+// forms in the same order.
+#include "app/Unit1.h"
+#include "app/Unit3.h"
+#include "app/messagebox.h"
+#include "print/Unit2.h"
+
+#include "firstframe.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(kAppTitle);
+
+    TOrks orks;
+    TReportForm reportForm(&orks);
+    TForm3 form3(&orks);
+    orks.attachForms(&reportForm, &form3);
+
+    new bench::ExitAtFirstIdleFrame(&orks);
+    orks.show();
+    return QApplication::exec();
+}
