@@ -1,22 +1,48 @@
-// Start-up: the application object, its title, the three forms in their order,
-// and the event loop.
+// Start-up: the command line, then the application object, its title, the
+// three forms in their order, and the event loop.
 #include "app/Unit1.h"
 #include "app/Unit3.h"
+#include "app/commandline.h"
 #include "app/messagebox.h"
 #include "print/Unit2.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+#ifndef GORVANE_VERSION
+#define GORVANE_VERSION "1.0"
+#endif
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationVersion(QStringLiteral(GORVANE_VERSION));
+    const QStringList arguments = cli::arguments(argc, argv);
+    // Read before the application object exists: a conversion must not ask
+    // for a display, and neither must --help.
+    const cli::Request request = cli::parseArguments(arguments);
+
+    if (request.action == cli::Action::Help || request.action == cli::Action::Version ||
+        request.action == cli::Action::Error)
+        return cli::answer(request, QFileInfo(arguments.value(0, QStringLiteral("gorvane"))).fileName());
+
+    if (cli::isConversion(request.action)) {
+        cli::useOffscreenPlatform();
+        QApplication application(argc, argv);
+        QTextStream errors(stderr);
+        return cli::convert(request, errors);
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(kAppTitle);
+    // Lets the desktop match the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.gorvane"));
 
     TOrks orks;                    // the first form is the main form
     TReportForm reportForm(&orks); // hidden: holds the printable sheet
     TForm3 form3(&orks);           // hidden: the about box
     orks.attachForms(&reportForm, &form3);
 
-    orks.show();
+    cli::startWindow(orks, request.input);
     return QApplication::exec();
 }

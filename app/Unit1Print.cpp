@@ -2,27 +2,16 @@
 #include "app/Unit1.h"
 
 #include "app/messagebox.h"
-#include "widgets/armygrid.h"
-#include "armylist/datetext.h"
 #include "print/Unit2.h"
-
-#include <QDateEdit>
-#include <QLineEdit>
+#include "sheet/sheetfill.h"
 
 void TOrks::Index1Click()
 {
     TReportForm *form = reportForm();
-    form->setWebAddress(kWebAddress);
-
-    // Every value label is written, empty cells included, so nothing of an
-    // earlier sheet survives. The total is the caption shown now, not recomputed.
-    form->label(QStringLiteral("RAuthor"))->caption = Author->text();
-    form->label(QStringLiteral("RArmyname"))->caption = ArmyName->text();
-    form->label(QStringLiteral("RDate"))->caption = army::dateText(Date->date());
-    form->label(QStringLiteral("RTotal"))->caption = totalCaption();
-    for (int r = 1; r <= report::kSheetRows; ++r)
-        for (int c = 1; c <= report::kSheetColumns; ++c)
-            form->label(report::cellLabelName(c, r))->caption = grid()->cellText(c, r);
+    // The same fill as the command line's PDF: the header fields, the total as
+    // the label shows it now, and every cell of rows 1 to 40.
+    for (const report::Caption &caption : report::sheetCaptions(document(), totalCaption(), kWebAddress))
+        form->label(caption.label)->caption = caption.text;
 
     form->preview(this);
 }

@@ -1,0 +1,315 @@
+#include "app/commandline.h"
+
+#include "app/Unit1.h"
+#include "app/messagebox.h"
+#include "armylist/armylist.h"
+#include "files/armylistfile.h"
+#include "files/htmlexport.h"
+#include "files/readfile.h"
+#include "files/savefile.h"
+#include "files/skvexport.h"
+#include "print/reportrenderer.h"
+#include "sheet/reportlayout.h"
+#include "sheet/sheetfill.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <optional>
+
+namespace cli {
+
+namespace {
+
+struct ConversionOption {
+    Action action;
+    const char *name;
+    const char *description;
+};
+
+const ConversionOption kConversions[] = {
+    {Action::ExportHtml, "export-html", "Write the list's HTML page to <OUT>, as \"Export to HTM-file...\" does."},
+    {Action::ExportSkv, "export-skv",
+     "Write the list's semicolon-separated file to <OUT>, as \"Export to SKV-file...\" does."},
+    {Action::PrintPdf, "print-pdf", "Write the list's A4 army sheet to <OUT> as a PDF, as \"Print Army...\" fills it."},
+};
+
+// One parser for reading the arguments and for the help text.
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+    std::vector<QCommandLineOption> conversions;
+
+    Parser()
+        : help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."))
+        , version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                  QStringLiteral("Show the version and exit."))
+    {
+        parser.setApplicationDescription(QStringLiteral(
+            "An army-list builder for Orks. With a FILE alone it starts with that list opened;\n"
+            "with one of the options below it converts FILE without a window and without a display."));
+        parser.addOption(help);
+        parser.addOption(version);
+        for (const ConversionOption &c : kConversions) {
+            conversions.emplace_back(QLatin1String(c.name), QLatin1String(c.description), QStringLiteral("OUT"));
+            parser.addOption(conversions.back());
+        }
+        // Qt's own options (-style, -platform, -session from a session manager...)
+        // stay accepted; the application object takes them out and acts on them.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                 "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "style",
+                                 "stylesheet", "session", "display", "name", "qmljsdebugger"}) {
+            QCommandLineOption qtOption(QLatin1String(name), QString(), QStringLiteral("value"));
+            qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(qtOption);
+        }
+        for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+            QCommandLineOption qtOption{QLatin1String(name)};
+            qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(qtOption);
+        }
+        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("An army-list file (.gvr)."),
+                                     QStringLiteral("[FILE]"));
+    }
+};
+
+Request error(const QString &text)
+{
+    Request request;
+    request.action = Action::Error;
+    request.error = text;
+    return request;
+}
+
+// What a fresh window holds once it has opened the file and recomputed its totals.
+struct OpenedList {
+    army::Document document;
+    QString totalCaption;
+};
+
+// A failure names the file it is about, so that a loop over many lists says which one.
+QString aboutFile(const QString &path, const QString &message)
+{
+    return message.contains(path) ? message : path + QStringLiteral(": ") + message;
+}
+
+std::optional<OpenedList> openAsFreshWindow(const QString &path, QString *failure)
+{
+    const files::FileBytes file = files::readListFile(path);
+    if (!file.error.isEmpty()) {
+        *failure = file.error;
+        return std::nullopt;
+    }
+
+    // The window's start: empty header fields, today's date and an empty grid.
+    army::Document fresh;
+    fresh.date = QDate::currentDate();
+    files::ReadContext context;
+    context.path = path;
+    const files::ReadResult read = files::readArmyList(file.bytes, fresh, context);
+    // The window shows what it could read of a damaged file along with the
+    // message; a conversion writes nothing rather than a sheet of half a list.
+    if (!read.message.isEmpty()) {
+        *failure = aboutFile(path, read.message);
+        return std::nullopt;
+    }
+
+    const army::TotalsResult totals = army::computeTotals(read.document.rows);
+    if (!totals.totals) {
+        *failure = aboutFile(path, army::notAnIntegerMessage(totals.badCost));
+        return std::nullopt;
+    }
+    return OpenedList{read.document, QString::number(totals.totals->totalPoints())};
+}
+
+// The sheet's PDF as the preview's printer writes it when told to print to a file.
+std::optional<QByteArray> sheetPdf(const OpenedList &list, QString *failure)
+{
+    report::Report sheet = report::armySheet(kWebAddress);
+    report::fillSheet(sheet, list.document, list.totalCaption, kWebAddress);
+
+    const QTemporaryDir dir;
+    if (!dir.isValid()) {
+        *failure = dir.errorString();
+        return std::nullopt;
+    }
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        report::setUpPrinter(&printer, sheet);
+        report::printReport(&printer, sheet);
+    }
+    QFile pdf(path);
+    if (!pdf.open(QIODevice::ReadOnly)) {
+        *failure = files::cannotCreateMessage(path, pdf.errorString());
+        return std::nullopt;
+    }
+    QByteArray bytes = pdf.readAll();
+    if (bytes.isEmpty()) {
+        *failure = files::cannotWriteMessage(path, pdf.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
+QStringList arguments(int argc, char *argv[])
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
+bool isConversion(Action action)
+{
+    return action == Action::ExportHtml || action == Action::ExportSkv || action == Action::PrintPdf;
+}
+
+Request parseArguments(const QStringList &arguments)
+{
+    Parser p;
+    if (!p.parser.parse(arguments))
+        return error(p.parser.errorText());
+    if (p.parser.isSet(p.help)) {
+        Request request;
+        request.action = Action::Help;
+        return request;
+    }
+    if (p.parser.isSet(p.version)) {
+        Request request;
+        request.action = Action::Version;
+        return request;
+    }
+
+    Request request;
+    QStringList given;
+    for (std::size_t i = 0; i < p.conversions.size(); ++i) {
+        const QStringList values = p.parser.values(p.conversions[i]);
+        if (values.isEmpty())
+            continue;
+        const QString name = QStringLiteral("--") + QLatin1String(kConversions[i].name);
+        if (values.size() > 1)
+            return error(name + QStringLiteral(" is given more than once."));
+        given << name;
+        request.action = kConversions[i].action;
+        request.output = values.constFirst();
+    }
+    if (given.size() > 1)
+        return error(QStringLiteral("Give only one of ") + given.join(QStringLiteral(", ")) + QLatin1Char('.'));
+
+    const QStringList files = p.parser.positionalArguments();
+    if (files.size() > 1)
+        return error(QStringLiteral("Give one army-list file, not ") + QString::number(files.size()) +
+                     QLatin1Char('.'));
+    if (isConversion(request.action) && files.isEmpty())
+        return error(given.constFirst() + QStringLiteral(" needs the army-list file to convert."));
+    if (isConversion(request.action) && request.output.isEmpty())
+        return error(given.constFirst() + QStringLiteral(" needs the name of the file to write."));
+    if (!files.isEmpty())
+        request.input = files.constFirst();
+    return request;
+}
+
+void useOffscreenPlatform()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int answer(const Request &request, const QString &programName)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    switch (request.action) {
+    case Action::Help: {
+        Parser p;
+        // The help text starts with the name the program was started by.
+        QString text = p.parser.helpText();
+        const QString usage = QStringLiteral("Usage: ");
+        const qsizetype end = text.indexOf(QLatin1Char(' '), usage.size());
+        if (text.startsWith(usage) && end > 0)
+            text.replace(usage.size(), end - usage.size(), programName);
+        out << text;
+        return 0;
+    }
+    case Action::Version:
+        out << programName << ' ' << QCoreApplication::applicationVersion() << '\n';
+        return 0;
+    case Action::Error:
+        err << programName << ": " << request.error << '\n'
+            << "Try '" << programName << " --help' for more information.\n";
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+int convert(const Request &request, QTextStream &errors)
+{
+    // Messages name files by full path, as the file dialogs return them.
+    const QString input = QFileInfo(request.input).absoluteFilePath();
+    const QString output = QFileInfo(request.output).absoluteFilePath();
+    auto fail = [&errors](const QString &message) {
+        errors << "gorvane: " << message << '\n';
+        errors.flush();
+        return 1;
+    };
+
+    QString failure;
+    const std::optional<OpenedList> list = openAsFreshWindow(input, &failure);
+    if (!list)
+        return fail(failure);
+
+    QByteArray bytes;
+    switch (request.action) {
+    case Action::ExportHtml:
+        bytes = files::htmlExport(list->document.rows, list->totalCaption);
+        break;
+    case Action::ExportSkv:
+        bytes = files::skvExport(list->document.rows, list->totalCaption);
+        break;
+    case Action::PrintPdf: {
+        const std::optional<QByteArray> pdf = sheetPdf(*list, &failure);
+        if (!pdf)
+            return fail(failure);
+        bytes = *pdf;
+        break;
+    }
+    default:
+        return fail(QStringLiteral("nothing to convert"));
+    }
+
+    const files::WriteResult written = files::writeWholeFile(output, bytes);
+    if (written.ok())
+        return 0;
+    if (written.status == files::WriteResult::OpenFailed)
+        // The menu's message, with the file and the reason a terminal can show.
+        return fail(output + QStringLiteral(": File access error! File could be in use or something... (") +
+                    written.error + QLatin1Char(')'));
+    return fail(files::writeFailureMessage(output, written));
+}
+
+void startWindow(TOrks &window, const QString &path)
+{
+    window.show();
+    if (path.isEmpty())
+        return;
+    // Opened from the event loop, with the window on screen, so that a message
+    // stands over it as it does after "Open...". The dialog gives full paths.
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    QTimer::singleShot(0, &window, [&window, fullPath] { window.openFile(fullPath); });
+}
+
+} // namespace cli

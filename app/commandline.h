@@ -1,0 +1,58 @@
+#pragma once
+// The command line.
+//
+//   gorvane [FILE.gvr]                     the window, with that list opened as "Open..." opens it
+//   gorvane --export-html OUT FILE.gvr     the list's HTML page, written as the menu writes it
+//   gorvane --export-skv OUT FILE.gvr      the semicolon-separated file, likewise
+//   gorvane --print-pdf OUT FILE.gvr       the army sheet as a PDF, as "Print Army..." fills it
+//   gorvane --help | --version
+//
+// A conversion shows no window and needs no display: main() picks the offscreen
+// platform before it makes the application object, so the arguments are read
+// without one.
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+class TOrks;
+
+namespace cli {
+
+enum class Action { Window, ExportHtml, ExportSkv, PrintPdf, Help, Version, Error };
+
+struct Request {
+    Action action = Action::Window;
+    QString input;   // the army-list file; for the window it may be empty
+    QString output;  // where a conversion writes
+    QString error;   // for Action::Error: what is wrong with the arguments
+};
+
+// The arguments as the program received them, the program's own name first.
+QStringList arguments(int argc, char *argv[]);
+
+// Reads the arguments; needs no application object.
+Request parseArguments(const QStringList &arguments);
+
+bool isConversion(Action action);
+
+// Makes the application object use the offscreen platform, whatever the
+// environment says; call it before the application object exists.
+void useOffscreenPlatform();
+
+// Answers --help, --version or a mistake in the arguments on the standard
+// streams; the exit status.
+int answer(const Request &request, const QString &programName);
+
+// Runs a conversion: the list is read as a fresh window reads it, its totals
+// computed as the window computes them, and the file written as the menu
+// writes it. A message the window would have shown, or a file that cannot be
+// read or written, goes to `errors` and gives a non-zero status; then no
+// output is written.
+int convert(const Request &request, QTextStream &errors);
+
+// Shows the window and, once the event loop runs, opens `path` (if any) as
+// "Open..." does once its dialog gave that path: the same merge and messages.
+void startWindow(TOrks &window, const QString &path);
+
+} // namespace cli

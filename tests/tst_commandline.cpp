@@ -1,0 +1,411 @@
+// The command line: a list opened at start as "Open..." opens it, and the
+// three conversions, run as a separate program with no display, writing what
+// the menu writes for the same list.
+#include "app/Unit1.h"
+#include "app/commandline.h"
+#include "print/Unit2.h"
+#include "widgets/armygrid.h"
+#include "testsupport.h"
+
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifndef GORVANE_BINARY
+#error "GORVANE_BINARY: the path of the program under test"
+#endif
+
+using testsupport::DialogAnswers;
+
+namespace {
+
+struct Run {
+    bool finished = false;
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The installed program as a club organiser's loop runs it: no platform chosen
+// and no display to be had, so a conversion that tried to show a window fails.
+Run runGorvane(const QStringList &arguments, const QString &workingDirectory = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QLatin1String(name));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start(QStringLiteral(GORVANE_BINARY), arguments);
+    Run run;
+    run.finished = process.waitForFinished(120000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The words of a PDF with their boxes, one per line, as pdftotext places them.
+QStringList pdfWords(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        return {};
+    static const QRegularExpression wordRe(QStringLiteral(R"(<word [^>]*>.*?</word>)"));
+    QStringList words;
+    for (const QRegularExpressionMatch &m : wordRe.globalMatch(QString::fromUtf8(pdftotext.readAllStandardOutput())))
+        words << m.captured(0);
+    return words;
+}
+
+void setEdit(TOrks &w, const char *name, const QString &text)
+{
+    w.findChild<QLineEdit *>(QLatin1String(name))->setText(text);
+}
+
+// A list with what the outputs must carry unchanged: markup characters, a
+// semicolon, letters beyond ASCII, a row without a name, a custom row, and an
+// equipment text longer than the sheet's column.
+void fillWindow(TOrks &w)
+{
+    setEdit(w, "ArmyName", QStringLiteral("Da <Red> Onez & Co; \u00c4rger"));
+    setEdit(w, "Author", QStringLiteral("J\u00fcrgen"));
+    w.findChild<QDateEdit *>(QStringLiteral("Date"))->setDate(QDate(2024, 3, 9));
+    const QList<QStringList> rows{
+        {"Warboss", "5", "2", "10", "5", "3", "4", "4", "9", "2+", "Power claw, Mega armour", "115", "HQ"},
+        {"16 Sluggaboyz", "4", "2", "3", "4", "1", "2", "2", "7", "6+",
+         "Slugga, Close combat weapon, Frag & Krak stikkbombz; <i>waaagh</i>", "144", "T"},
+        {"- Nob", "4", "2", "4", "4", "1", "3", "3", "7", "6+", "Big choppa", "10", "t"},
+        {"", "", "", "", "", "", "", "", "", "", "a note without a name", "", ""},
+        {"Weirdboy", "4", "2", "3", "4", "2", "2", "2", "7", "-",
+         "Squig-skin headdress, Warphead, and a long list of gubbinz that does not fit on one "
+         "line of the sheet's equipment column at all, however small the print",
+         "50", "cu"},
+    };
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 1; c <= 13; ++c)
+            w.grid()->setCellText(c, r + 1, rows[r][c - 1]);
+    w.CalcClick();
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void conversionWritesWhatTheMenuWrites_data();
+    void conversionWritesWhatTheMenuWrites();
+    void conversionOfABrokenListFails_data();
+    void conversionOfABrokenListFails();
+    void unwritableOutputFails();
+
+    void arguments_data();
+    void arguments();
+    void helpAndVersionNeedNoDisplay();
+
+    void fileArgumentOpensTheList();
+    void fileArgumentMessagesNameTheFullPath();
+
+private:
+    QTemporaryDir dir_;
+    QString saved_;     // the list as the window saved it
+    QString menuHtml_;  // what the menu wrote for it, opened in a fresh window
+    QString menuSkv_;
+    QString menuPdf_;
+    QString menuTotal_;
+};
+
+void TestCommandLine::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    saved_ = dir_.filePath(QStringLiteral("saved.gvr"));
+    menuHtml_ = dir_.filePath(QStringLiteral("menu.htm"));
+    menuSkv_ = dir_.filePath(QStringLiteral("menu.skv"));
+    menuPdf_ = dir_.filePath(QStringLiteral("menu.pdf"));
+
+    {
+        TOrks author;
+        fillWindow(author);
+        DialogAnswers answers(saved_);
+        author.Save1Click();
+        QCOMPARE(answers.messages, QStringList());
+    }
+    QVERIFY(QFile::exists(saved_));
+
+    // A fresh window opens the list, then each menu item writes its file.
+    TOrks w;
+    {
+        DialogAnswers answers(saved_);
+        w.Load1Click();
+        QCOMPARE(answers.messages, QStringList());
+    }
+    menuTotal_ = w.totalCaption();
+    QCOMPARE(menuTotal_, QStringLiteral("319"));
+    {
+        DialogAnswers answers(menuHtml_);
+        w.SaveAsHTMfile1Click();
+    }
+    {
+        DialogAnswers answers(menuSkv_);
+        w.SaveAsSKVfile1Click();
+    }
+    {
+        // "Print Army..." fills the sheet and shows the preview, which prints
+        // to a PDF file as the user's print command would.
+        DialogAnswers answers([](QFileDialog *d) { d->reject(); },
+                              [](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+        w.Index1Click();
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(menuPdf_);
+    w.reportForm()->setUpPrinter(&printer);
+    w.reportForm()->print(&printer);
+    for (const QString &path : {menuHtml_, menuSkv_, menuPdf_})
+        QVERIFY2(!contentsOf(path).isEmpty(), qPrintable(path));
+}
+
+void TestCommandLine::conversionWritesWhatTheMenuWrites_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("menuFile");
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("html") << QStringLiteral("--export-html") << menuHtml_ << false;
+    QTest::newRow("skv") << QStringLiteral("--export-skv") << menuSkv_ << false;
+    QTest::newRow("pdf") << QStringLiteral("--print-pdf") << menuPdf_ << true;
+}
+
+void TestCommandLine::conversionWritesWhatTheMenuWrites()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, menuFile);
+    QFETCH(bool, pdf);
+
+    // An earlier file of that name is replaced.
+    const QString out = dir_.filePath(QStringLiteral("cli-") + QFileInfo(menuFile).fileName());
+    QVERIFY(writeFile(out, "an earlier file"));
+    const Run run = runGorvane({option, out, saved_});
+    QVERIFY(run.finished);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    // Qt may note things about the environment; the program itself says nothing.
+    QVERIFY2(!run.err.contains(QStringLiteral("gorvane:")), qPrintable(run.err));
+
+    if (!pdf) {
+        QCOMPARE(contentsOf(out), contentsOf(menuFile));
+        QVERIFY(contentsOf(out).contains(menuTotal_.toUtf8()));
+        return;
+    }
+    QVERIFY(contentsOf(out).startsWith("%PDF"));
+    const QStringList words = pdfWords(out);
+    QVERIFY2(!words.isEmpty(), "pdftotext (poppler-utils) gave no words");
+    QCOMPARE(words, pdfWords(menuFile));
+    // The header as filled: the author and the total the window computed.
+    QVERIFY(words.filter(QStringLiteral(">J\u00fcrgen<")).size() == 1);
+    QVERIFY(words.filter(QStringLiteral(">%1<").arg(menuTotal_)).size() == 1);
+}
+
+void TestCommandLine::conversionOfABrokenListFails_data()
+{
+    QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+    const QByteArray good = contentsOf(saved_);
+    QTest::newRow("not a list") << QByteArray("GVX\r\nOrks\r\n41\r\n");
+    QTest::newRow("another army") << QByteArray("GVR\r\nEldar\r\n41\r\nEND\r\n");
+    QTest::newRow("unknown version") << QByteArray("GVR\r\nOrks\r\n42\r\nEND\r\n");
+    QTest::newRow("cut short") << good.left(good.indexOf("Warboss"));
+    QList<QByteArray> lines = good.split('\n');
+    lines[5] = "31/31/31\r";  // line 6: the date
+    QTest::newRow("date unreadable") << lines.join('\n');
+    QTest::newRow("cost not a number") << QByteArray(good).replace("\r\n115\r\n", "\r\n11x\r\n");
+    QTest::newRow("no such file") << QByteArray();
+}
+
+// The window's message for the same file goes to standard error, and nothing is written.
+void TestCommandLine::conversionOfABrokenListFails()
+{
+    QFETCH(QByteArray, bytes);
+    const QString input = dir_.filePath(QStringLiteral("broken.gvr"));
+    QFile::remove(input);
+    if (!bytes.isEmpty())
+        QVERIFY(writeFile(input, bytes));
+
+    QStringList windowMessages;
+    {
+        TOrks w;
+        DialogAnswers answers(input);
+        w.Load1Click();
+        windowMessages = answers.messages;
+    }
+    QCOMPARE(windowMessages.size(), 1);
+
+    for (const char *option : {"--export-html", "--export-skv", "--print-pdf"}) {
+        const QString out = dir_.filePath(QStringLiteral("broken.out"));
+        const Run run = runGorvane({QLatin1String(option), out, input});
+        QVERIFY(run.finished);
+        QVERIFY2(run.status != 0, option);
+        QVERIFY2(run.err.contains(windowMessages.constFirst()), qPrintable(run.err));
+        QVERIFY2(run.err.contains(input), qPrintable(run.err));
+        QVERIFY2(!QFile::exists(out), option);
+    }
+}
+
+void TestCommandLine::unwritableOutputFails()
+{
+    const QString out = dir_.filePath(QStringLiteral("no such folder/army.htm"));
+    const Run run = runGorvane({QStringLiteral("--export-html"), out, saved_});
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(out), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("File access error!")), qPrintable(run.err));
+}
+
+void TestCommandLine::arguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    const int window = int(cli::Action::Window), error = int(cli::Action::Error);
+    QTest::newRow("nothing") << QStringList{} << window << QString() << QString();
+    QTest::newRow("a file") << QStringList{"army.gvr"} << window << "army.gvr" << QString();
+    QTest::newRow("a file after --") << QStringList{"--", "--army.gvr"} << window << "--army.gvr" << QString();
+    QTest::newRow("html") << QStringList{"--export-html", "a.htm", "army.gvr"} << int(cli::Action::ExportHtml)
+                          << "army.gvr" << "a.htm";
+    QTest::newRow("skv, = form") << QStringList{"army.gvr", "--export-skv=a.skv"} << int(cli::Action::ExportSkv)
+                                 << "army.gvr" << "a.skv";
+    QTest::newRow("pdf") << QStringList{"--print-pdf", "a.pdf", "army.gvr"} << int(cli::Action::PrintPdf)
+                         << "army.gvr" << "a.pdf";
+    QTest::newRow("Qt's own option") << QStringList{"-style", "fusion", "army.gvr"} << window << "army.gvr"
+                                     << QString();
+    QTest::newRow("help") << QStringList{"--help"} << int(cli::Action::Help) << QString() << QString();
+    QTest::newRow("version") << QStringList{"-v"} << int(cli::Action::Version) << QString() << QString();
+    QTest::newRow("conversion without a list") << QStringList{"--export-html", "a.htm"} << error << QString()
+                                               << QString();
+    QTest::newRow("two conversions") << QStringList{"--export-html", "a.htm", "--print-pdf", "a.pdf", "army.gvr"}
+                                     << error << QString() << QString();
+    QTest::newRow("one conversion twice")
+        << QStringList{"--export-skv", "a.skv", "--export-skv", "b.skv", "army.gvr"} << error << QString()
+        << QString();
+    QTest::newRow("two lists") << QStringList{"a.gvr", "b.gvr"} << error << QString() << QString();
+    QTest::newRow("unknown option") << QStringList{"--export-pdf", "a.pdf", "army.gvr"} << error << QString()
+                                    << QString();
+    QTest::newRow("output missing") << QStringList{"--print-pdf"} << error << QString() << QString();
+}
+
+void TestCommandLine::arguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    const cli::Request request = cli::parseArguments(QStringList{QStringLiteral("gorvane")} + arguments);
+    QCOMPARE(int(request.action), action);
+    QCOMPARE(request.error.isEmpty(), action != int(cli::Action::Error));
+    QCOMPARE(request.input, input);
+    QCOMPARE(request.output, output);
+
+    // A mistake is told on standard error, without a display.
+    if (action == int(cli::Action::Error)) {
+        const Run run = runGorvane(arguments);
+        QVERIFY(run.finished);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(request.error), qPrintable(run.err));
+    }
+}
+
+void TestCommandLine::helpAndVersionNeedNoDisplay()
+{
+    const Run help = runGorvane({QStringLiteral("--help")});
+    QVERIFY(help.finished);
+    QCOMPARE(help.status, 0);
+    for (const char *option : {"--export-html <OUT>", "--export-skv <OUT>", "--print-pdf <OUT>", "--version"})
+        QVERIFY2(help.out.contains(QLatin1String(option)), qPrintable(help.out));
+    QVERIFY2(help.out.startsWith(QStringLiteral("Usage: gorvane ")), qPrintable(help.out));
+    QVERIFY2(!help.out.contains(QStringLiteral("-platform")), "Qt's own options stay out of the help");
+
+    const Run version = runGorvane({QStringLiteral("--version")});
+    QVERIFY(version.finished);
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, QStringLiteral("gorvane 1.0\n"));
+}
+
+// The file named at start goes the way a file chosen in "Open..." goes: the
+// same document and totals as the menu gives.
+void TestCommandLine::fileArgumentOpensTheList()
+{
+    TOrks viaMenu;
+    {
+        DialogAnswers answers(saved_);
+        viaMenu.Load1Click();
+    }
+
+    TOrks w;
+    DialogAnswers answers;
+    // A relative name, as a shell gives it.
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    cli::startWindow(w, QFileInfo(saved_).fileName());
+    QVERIFY(w.isVisible());
+    QTRY_COMPARE(w.grid()->cellText(1, 1), QStringLiteral("Warboss"));
+    QCOMPARE(answers.messages, QStringList());
+
+    const army::Document expected = viaMenu.document();
+    const army::Document opened = w.document();
+    QCOMPARE(opened.name, expected.name);
+    QCOMPARE(opened.author, expected.author);
+    QCOMPARE(opened.date, QDate(2024, 3, 9));
+    QVERIFY(opened.rows == expected.rows);
+    QCOMPARE(testsupport::totalsOf(w), testsupport::totalsOf(viaMenu));
+}
+
+// Messages name the file by its full path, as after "Open...", even when the
+// shell gave a relative one.
+void TestCommandLine::fileArgumentMessagesNameTheFullPath()
+{
+    const QString input = dir_.filePath(QStringLiteral("eldar.gvr"));
+    QVERIFY(writeFile(input, "GVR\r\nEldar\r\n41\r\nEND\r\n"));
+    QStringList menuMessages;
+    {
+        TOrks viaMenu;
+        DialogAnswers answers(input);
+        viaMenu.Load1Click();
+        menuMessages = answers.messages;
+    }
+    QCOMPARE(menuMessages.size(), 1);
+    QVERIFY(menuMessages.constFirst().contains(input));
+
+    TOrks w;
+    DialogAnswers answers;
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    cli::startWindow(w, QStringLiteral("./eldar.gvr"));
+    QTRY_COMPARE(answers.messages, menuMessages);
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
