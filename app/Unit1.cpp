@@ -4,14 +4,14 @@
 #include "app/artwork.h"
 #include "widgets/compactstyle.h"
 #include "app/messagebox.h"
-#include "widgets/armygrid.h"
 #include "armylist/datetext.h"
+#include "armylist/editing.h"
+#include "widgets/armygrid.h"
 #include "widgets/catalogueview.h"
 #include "print/Unit2.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFrame>
@@ -20,9 +20,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QUndoCommand>
+#include <QUndoStack>
 
 namespace {
 
@@ -62,12 +65,32 @@ QFont windowFont()
     return font;
 }
 
-// The drop-down lists that start on their first entry, in the order they are set.
-const char *const kDropDowns[] = {
-    "HSBWWpn1",         "HSBWWpn2",         "HSBWWpn3",         "HSLTypeSMTGrenades",
-    "HSLTypeSMDHeavy1", "HSLTypeSMDHeavy2", "HSLTypeSMDHeavy3", "HSLTypeSMDHeavy4",
-    "HSLTypeSMSGrenades", "HSLTypeIGFHeavy1", "HSLTypeIGFHeavy2", "HSLTypeIGFHeavy3",
-    "HSLTypeIGAHeavy1", "HSLTypeIGAHeavy2", "HSLTypeIGAHeavy3"};
+bool sameDocument(const army::Document &a, const army::Document &b)
+{
+    return a.name == b.name && a.author == b.author && a.date == b.date && a.rows == b.rows;
+}
+
+// One change to the list: it was made when recorded, so the first redo does nothing.
+class ListChange : public QUndoCommand
+{
+public:
+    ListChange(const QString &text, std::function<void()> undo, std::function<void()> redo)
+        : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo))
+    {
+    }
+    void undo() override { undo_(); }
+    void redo() override
+    {
+        if (done_)
+            redo_();
+        done_ = true;
+    }
+
+private:
+    std::function<void()> undo_;
+    std::function<void()> redo_;
+    bool done_ = false;
+};
 
 } // namespace
 
@@ -85,9 +108,12 @@ TOrks::TOrks(QWidget *parent)
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
+    undoStack_ = new QUndoStack(this);
     buildMenus();
     buildLayout(client);
     FormCreate();
+    buildUndo();
+    markSaved();
 
     setFixedSize(sizeHint());
 }
@@ -112,27 +138,35 @@ void TOrks::buildMenus()
 
     QMenu *files = bar->addMenu(QStringLiteral("File"));
     files->setObjectName(QStringLiteral("Files1"));
-    addItem(files, "Load1", QStringLiteral("Open..."), &TOrks::Load1Click);
-    addItem(files, "Save1", QStringLiteral("Save As..."), &TOrks::Save1Click);
+    addItem(files, "Load1", QStringLiteral("Open..."), &TOrks::Load1Click)
+        ->setShortcut(QKeySequence::Open);
+    addItem(files, "Save1", QStringLiteral("Save As..."), &TOrks::Save1Click)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     addSeparator(files, "N3");
     addItem(files, "SaveAsHTMfile1", QStringLiteral("Export to HTM-file..."), &TOrks::SaveAsHTMfile1Click);
     addItem(files, "SaveAsSKVfile1", QStringLiteral("Export to SKV-file..."), &TOrks::SaveAsSKVfile1Click);
     addSeparator(files, "N1");
-    addItem(files, "Exit1", QStringLiteral("Exit"), &TOrks::Exit1Click);
+    addItem(files, "Exit1", QStringLiteral("Exit"), &TOrks::Exit1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu *tools = bar->addMenu(QStringLiteral("Tools"));
     tools->setObjectName(QStringLiteral("Help1"));
-    addItem(tools, "Index1", QStringLiteral("Print Army..."), &TOrks::Index1Click);
+    addItem(tools, "Index1", QStringLiteral("Print Army..."), &TOrks::Index1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
     QMenu *help = bar->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("Help2"));
-    addItem(help, "Index2", QStringLiteral("Content"), &TOrks::Index2Click);
+    addItem(help, "Index2", QStringLiteral("Content"), &TOrks::Index2Click)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     addSeparator(help, "N2");
     addItem(help, "About2", QStringLiteral("About"), &TOrks::About2Click);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    addItem(PopupMenu1, "Delete1", QStringLiteral("Clear selected"), &TOrks::Delete1Click);
+    QAction *clearSelected = addItem(PopupMenu1, "Delete1", QStringLiteral("Clear selected"), &TOrks::Delete1Click);
+    // The Delete key clears the current row while the grid has the focus.
+    clearSelected->setShortcut(QKeySequence(Qt::Key_Delete));
+    clearSelected->setShortcutContext(Qt::WidgetShortcut);
     addSeparator(PopupMenu1, "N4");
     addItem(PopupMenu1, "Clearall1", QStringLiteral("Clear all"), &TOrks::Clearall1Click);
 }
@@ -183,22 +217,21 @@ void TOrks::buildLayout(QWidget *client)
     ArmyGrid_->setObjectName(QStringLiteral("ArmyGrid"));
     ArmyGrid_->setGeometry(8, 256, 577, 109);
     CompactStyle::apply(ArmyGrid_->horizontalHeader(), false);
-    ArmyGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ArmyGrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        PopupMenu1->popup(ArmyGrid_->viewport()->mapToGlobal(pos));
+    connect(ArmyGrid_, &ArmyGrid::popupMenuRequested, this,
+            [this](const QPoint &globalPos) { PopupMenu1->popup(globalPos); });
+    ArmyGrid_->addAction(findChild<QAction *>(QStringLiteral("Delete1")));
+    connect(ArmyGrid_, &ArmyGrid::rowMoveRequested, this, [this](int from, int to) {
+        recordChange(QStringLiteral("Move row"), [this, from, to] {
+            ArmyGrid_->moveArmyRow(from, to);
+            ArmyGrid_->setCurrentArmyRow(to);
+        });
     });
 
     bevel(client, "Bevel50", {8, 370, 145, 51}, QFrame::Panel, QFrame::Raised);
     const QStringList notice = artwork::noticeLines();
-    QFont noticeFont = font();
-    noticeFont.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
-                            QStringLiteral("Liberation Sans")});
-    noticeFont.setPixelSize(9);
-    for (int i = 0; i < notice.size(); ++i) {
-        QLabel *line = label(client, QStringLiteral("Notice%1").arg(i + 1), notice[i],
-                             {16, 373 + 16 * i, 129, 13}, Qt::AlignCenter);
-        line->setFont(noticeFont);
-    }
+    for (int i = 0; i < notice.size(); ++i)
+        label(client, QStringLiteral("Notice%1").arg(i + 1), notice[i], {16, 373 + 16 * i, 129, 13},
+              Qt::AlignCenter);
 
     buildButtons(client);
     buildTotals(client);
@@ -329,14 +362,8 @@ void TOrks::FormCreate()
     ArmyGrid_->setColumnWidthOf(11, 258);
     ArmyGrid_->setColumnWidthOf(12, 24);
     ArmyGrid_->setTitles(army::columnTitles());
-
-    // Choosing by program runs no recompute: the points fields keep their start texts.
-    for (const char *name : kDropDowns) {
-        if (auto *combo = findChild<QComboBox *>(QLatin1String(name))) {
-            const QSignalBlocker blocker(combo);
-            combo->setCurrentIndex(0);
-        }
-    }
+    // The drop-down lists of the catalogue start on their first item as
+    // declared, without a recompute: nothing more to do here for them.
 }
 
 army::Document TOrks::document() const
@@ -375,27 +402,115 @@ void TOrks::CalcClick()
 
 void TOrks::pasteRow(const army::Row &row)
 {
-    const int current = ArmyGrid_->currentArmyRow();
-    ArmyGrid_->setRow(current, row);
-    if (current < army::kRows)
-        ArmyGrid_->setCurrentArmyRow(current + 1);
-    CalcClick();
+    recordChange(QStringLiteral("Paste"), [this, &row] {
+        const int current = ArmyGrid_->currentArmyRow();
+        ArmyGrid_->setRow(current, row);
+        if (current < army::kRows)
+            ArmyGrid_->setCurrentArmyRow(current + 1);
+        CalcClick();
+    });
 }
 
 void TOrks::Delete1Click()
 {
-    const int row = ArmyGrid_->currentArmyRow();
-    for (int c = 1; c < army::kCodeColumn; ++c)
-        ArmyGrid_->setCellText(c, row, QString());
-    CalcClick();
+    recordChange(QStringLiteral("Clear selected"), [this] {
+        army::Rows rows = ArmyGrid_->rows();
+        army::clearRow(rows, ArmyGrid_->currentArmyRow());
+        ArmyGrid_->setRows(rows);
+        CalcClick();
+    });
 }
 
 void TOrks::Clearall1Click()
 {
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c < army::kCodeColumn; ++c)
-            ArmyGrid_->setCellText(c, r, QString());
-    CalcClick();
+    recordChange(QStringLiteral("Clear all"), [this] {
+        army::Rows rows = ArmyGrid_->rows();
+        army::clearAll(rows);
+        ArmyGrid_->setRows(rows);
+        CalcClick();
+    });
+}
+
+bool TOrks::ListState::operator==(const ListState &other) const
+{
+    return sameDocument(document, other.document) && currentRow == other.currentRow &&
+           totals == other.totals;
+}
+
+TOrks::ListState TOrks::listState() const
+{
+    QStringList totals;
+    for (int c = 0; c < army::CategoryCount; ++c)
+        totals << pointsLabels[c]->text() << slotLabels[c]->text();
+    totals << Total->text() << TotalC->text();
+    return {document(), ArmyGrid_->currentArmyRow(), totals};
+}
+
+void TOrks::showListState(const ListState &state)
+{
+    showDocument(state.document);
+    ArmyGrid_->setCurrentArmyRow(state.currentRow);
+    // The totals as they read then, without a recompute: a list whose cost
+    // could not be read comes back without its message box.
+    for (int c = 0; c < army::CategoryCount; ++c) {
+        pointsLabels[c]->setText(state.totals[2 * c]);
+        slotLabels[c]->setText(state.totals[2 * c + 1]);
+    }
+    Total->setText(state.totals[2 * army::CategoryCount]);
+    TotalC->setText(state.totals[2 * army::CategoryCount + 1]);
+    updateModifiedMark();
+}
+
+void TOrks::recordChange(const QString &text, const std::function<void()> &change)
+{
+    const ListState before = listState();
+    change();
+    const ListState after = listState();
+    if (!(before == after)) {
+        undoStack_->push(new ListChange(text, [this, before] { showListState(before); },
+                                        [this, after] { showListState(after); }));
+    }
+    updateModifiedMark();
+}
+
+void TOrks::buildUndo()
+{
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N5"));
+    QAction *undo = undoStack_->createUndoAction(PopupMenu1, QStringLiteral("Undo"));
+    undo->setObjectName(QStringLiteral("Undo1"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *redo = undoStack_->createRedoAction(PopupMenu1, QStringLiteral("Redo"));
+    redo->setObjectName(QStringLiteral("Redo1"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    PopupMenu1->addAction(undo);
+    PopupMenu1->addAction(redo);
+    // Anywhere in the window; a text field takes these keys for its own undo first.
+    addAction(undo);
+    addAction(redo);
+
+    connect(ArmyName, &QLineEdit::textChanged, this, &TOrks::updateModifiedMark);
+    connect(Author, &QLineEdit::textChanged, this, &TOrks::updateModifiedMark);
+    connect(Date, &QDateEdit::dateChanged, this, &TOrks::updateModifiedMark);
+}
+
+bool TOrks::listChanged() const
+{
+    return !sameDocument(document(), saved_);
+}
+
+void TOrks::markSaved()
+{
+    saved_ = document();
+    updateModifiedMark();
+}
+
+void TOrks::updateModifiedMark()
+{
+    // The title carries the placeholder only while there is something to
+    // mark, so that it reads exactly "Gorvane: Orks" otherwise.
+    const bool changed = listChanged();
+    setWindowTitle(changed ? kAppTitle + QStringLiteral("[*]") : kAppTitle);
+    setWindowModified(changed);
 }
 
 void TOrks::Exit1Click()
@@ -405,7 +520,29 @@ void TOrks::Exit1Click()
 
 void TOrks::closeEvent(QCloseEvent *event)
 {
-    // Nothing is asked and nothing is saved; the about box and the preview go too.
+    if (listChanged()) {
+        QMessageBox question(QMessageBox::Question, kAppTitle,
+                             QStringLiteral("Save changes to the army list before closing?"),
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        question.setObjectName(QStringLiteral("CloseQuestion"));
+        question.setTextFormat(Qt::PlainText);
+        question.setDefaultButton(QMessageBox::Save);
+        switch (question.exec()) {
+        case QMessageBox::Save:
+            Save1Click();
+            if (listChanged()) {  // cancelled or failed: the list is still unsaved
+                event->ignore();
+                return;
+            }
+            break;
+        case QMessageBox::Discard:
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+    }
+    // The about box goes too.
     if (about_)
         about_->hide();
     event->accept();

@@ -2,13 +2,24 @@
 // The main window: the catalogue, the army grid, the header fields, the totals,
 // the menus, the command buttons and the file dialogs. It owns the widgets and
 // routes every event to its handler; the rules live in armylist/, catalogue/,
-// files/ and print/.
+// files/ and sheet/.
+//
+// The form's names are the ones its handlers have always had:
+//   Load1  "File" > "Open..."           Save1   "File" > "Save As..." (and "Save")
+//   Index1 "Tools" > "Print Army..."    Index2  "Help" > "Content"
+//   Help1  the "Tools" menu             Help2   the "Help" menu
+//   Delete1 / Clearall1  the grid's popup menu: "Clear selected" / "Clear all"
+//   BitBtn1 "Save", BitBtn2 "HTM", BitBtn3 "Print", BitBtn4 "SKV"
+// Every change to the list (paste, clear, a dragged row, opening a file) is
+// recorded on an undo stack, and the window knows whether the list differs
+// from what was last saved or opened.
 
 #include "armylist/armylist.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class ArmyGrid;
 class QDateEdit;
@@ -18,6 +29,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class QUndoStack;
 class TForm3;
 class TReportForm;
 class Catalogue;
@@ -50,6 +62,13 @@ public:
     // unless this is the last, and recomputes the totals.
     void pasteRow(const army::Row &row);
 
+    // True while the list (grid, name, author or date) differs from what was
+    // last saved or opened.
+    bool listChanged() const;
+    // The list as shown now is what was saved or opened.
+    void markSaved();
+    QUndoStack *undoStack() const { return undoStack_; }
+
     // Handlers, named after their controls.
     void FormCreate();
     void CalcClick();
@@ -69,6 +88,19 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // What undo and redo put back: the list, the current row and the totals as shown.
+    struct ListState {
+        army::Document document;
+        int currentRow = 1;
+        QStringList totals;
+        bool operator==(const ListState &other) const;
+    };
+    ListState listState() const;
+    void showListState(const ListState &state);
+    // Runs `change` and records it for undo under `text`, if it changed anything.
+    void recordChange(const QString &text, const std::function<void()> &change);
+    void updateModifiedMark();
+    void buildUndo();
     void buildLayout(QWidget *client);
     void buildMenus();
     void buildTotals(QWidget *client);
@@ -96,6 +128,8 @@ private:
     QLabel *TotalC = nullptr;
 
     Catalogue *catalogue_ = nullptr;
+    QUndoStack *undoStack_ = nullptr;
+    army::Document saved_;
     TReportForm *report_ = nullptr;
     TForm3 *about_ = nullptr;
     bool placed_ = false;

@@ -19,6 +19,8 @@ void TOrks::Save1Click()
         files::writeWholeFile(path, files::writeArmyList(document()));
     if (!written.ok())
         showMessage(this, files::writeFailureMessage(path, written));
+    else
+        markSaved();
 }
 
 void TOrks::Load1Click()
@@ -32,21 +34,28 @@ void TOrks::Load1Click()
 }
 
 // One way through: the bytes of the file, the document merged from them, that
-// document shown whole, the message, the totals.
+// document shown whole, the message, the totals. Opening can be undone like
+// any other change to the list; a list read whole is the list as saved.
 void TOrks::openFile(const QString &path)
 {
-    const files::FileBytes file = files::readListFile(path);
-    if (!file.error.isEmpty()) {
-        showMessage(this, file.error);
-    } else {
-        files::ReadContext context;
-        context.path = path;
-        context.earliest = Date->minimumDate();
-        context.latest = Date->maximumDate();
-        const files::ReadResult result = files::readArmyList(file.bytes, document(), context);
-        showDocument(result.document);
-        if (!result.message.isEmpty())
-            showMessage(this, result.message);
-    }
-    CalcClick();
+    bool readWhole = false;
+    recordChange(QStringLiteral("Open"), [&] {
+        const files::FileBytes file = files::readListFile(path);
+        if (!file.error.isEmpty()) {
+            showMessage(this, file.error);
+        } else {
+            files::ReadContext context;
+            context.path = path;
+            context.earliest = Date->minimumDate();
+            context.latest = Date->maximumDate();
+            const files::ReadResult result = files::readArmyList(file.bytes, document(), context);
+            showDocument(result.document);
+            if (!result.message.isEmpty())
+                showMessage(this, result.message);
+            readWhole = result.message.isEmpty();
+        }
+        CalcClick();
+    });
+    if (readWhole)
+        markSaved();
 }

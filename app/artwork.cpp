@@ -179,9 +179,10 @@ QIcon glyph(Glyph which)
 
 QStringList noticeLines()
 {
-    return {QStringLiteral("Warhammer 40,000 & its marks: TMs"),
-            QStringLiteral("of Games Workshop Ltd, used without"),
-            QStringLiteral("permission. All rights reserved.")};
+    // Worded to fit three 129-pixel lines in the window's font.
+    return {QStringLiteral("Warhammer 40,000 & its"),
+            QStringLiteral("marks: Games Workshop"),
+            QStringLiteral("Ltd \u2122s, used w/o consent")};
 }
 
 QStringList creditLines()

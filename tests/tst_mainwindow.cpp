@@ -19,6 +19,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QFontMetrics>
+#include <QContextMenuEvent>
+#include <QStyle>
+#include <QScrollBar>
 
 #include "armylisttesting.h"
 
@@ -33,6 +37,31 @@ void putRow(ArmyGrid *grid, int row, const QString &name, const QString &cost, c
     grid->setCellText(11, row, name + QStringLiteral(" gear"));
     grid->setCellText(12, row, cost);
     grid->setCellText(13, row, code);
+}
+
+// Right-clicks row `row` of the grid as a user does (press, context menu
+// event, release) and returns the popup menu if it opened.
+QMenu *rightClickRow(TOrks &w, int row)
+{
+    ArmyGrid *grid = w.grid();
+    QWidget *viewport = grid->viewport();
+    const QPoint at = grid->visualRect(grid->model()->index(row - 1, 0)).center();
+    QTest::mousePress(viewport, Qt::RightButton, {}, at);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &menuEvent);
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+    auto *menu = w.findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+    return menu && menu->isVisible() ? menu : nullptr;
+}
+
+// Clicks a menu's item as a user does.
+void clickMenuItem(QMenu *menu, const QString &name)
+{
+    QAction *action = menu->findChild<QAction *>(name);
+    if (!action)
+        action = menu->parentWidget()->findChild<QAction *>(name);
+    QVERIFY2(action && menu->actions().contains(action), qPrintable(name));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
 }
 
 } // namespace
@@ -73,10 +102,9 @@ private Q_SLOTS:
             titles << grid->horizontalHeaderItem(c)->text();
         QCOMPARE(titles, (QStringList{"Unit/Character", "WS", "BS", "S", "T", "W", "I", "A", "Ld",
                                       "Sv", "Equipment", "Cost"}));
-        QCOMPARE(grid->columnWidth(0), 92);
-        QCOMPARE(grid->columnWidth(1), 18);
-        QCOMPARE(grid->columnWidth(10), 258);
-        QCOMPARE(grid->columnWidth(11), 24);
+        const int widths[] = {8, 92, 18, 18, 18, 18, 18, 18, 18, 18, 18, 258, 24, 18};
+        for (int c = 0; c <= 13; ++c)
+            QCOMPARE(grid->columnWidthOf(c), widths[c]);
         QCOMPARE(grid->rowHeight(0), 14);
         QCOMPARE(grid->currentArmyRow(), 1);
         QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -234,11 +262,117 @@ private Q_SLOTS:
     void contextMenuRunsTheClears()
     {
         TOrks w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         putRow(w.grid(), 1, "Warboss", "60", "HQ");
+        putRow(w.grid(), 2, "- Nob", "20", "hq");
         w.CalcClick();
-        w.findChild<QAction *>(QStringLiteral("Clearall1"))->trigger();
+        w.grid()->setCurrentArmyRow(2);
+
+        QMenu *menu = rightClickRow(w, 2);
+        QVERIFY(menu);
+        clickMenuItem(menu, QStringLiteral("Delete1"));
+        QCOMPARE(w.grid()->cellText(1, 2), QString());
+        QCOMPARE(w.grid()->cellText(13, 2), QStringLiteral("hq"));
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("Total"))->text(), QStringLiteral("60"));
+
+        menu = rightClickRow(w, 1);
+        QVERIFY(menu);
+        clickMenuItem(menu, QStringLiteral("Clearall1"));
         QCOMPARE(w.grid()->cellText(1, 1), QString());
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("Total"))->text(), QStringLiteral("0"));
+    }
+
+    // The handle and columns 1 to 12 at their widths fill the visible width,
+    // so nothing of the code column shows while the grid is at its left edge.
+    void codeColumnLiesBeyondTheRightEdge()
+    {
+        TOrks w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ArmyGrid *grid = w.grid();
+        QCOMPARE(grid->horizontalScrollBar()->value(), 0);
+        const int visible = grid->viewport()->width();
+        QCOMPARE(grid->columnViewportPosition(11) + grid->columnWidth(11), visible);
+        QVERIFY(grid->columnViewportPosition(12) >= visible);
+        QCOMPARE(grid->verticalHeader()->width() + visible + grid->verticalScrollBar()->width() +
+                     2 * grid->frameWidth(),
+                 grid->width());
+    }
+
+    void columnTitlesUseTheGridFontAndStandApart()
+    {
+        TOrks w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ArmyGrid *grid = w.grid();
+        QHeaderView *titles = grid->horizontalHeader();
+        QCOMPARE(titles->font(), grid->font());
+        const QFontMetrics metrics(titles->font());
+        const int margin = titles->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
+        for (int c = 0; c < 12; ++c) {
+            const QString title = grid->horizontalHeaderItem(c)->text();
+            // The text, its margins and the grid line at the right all fit the column.
+            QVERIFY2(metrics.horizontalAdvance(title) + 2 * margin + 1 <= titles->sectionSize(c),
+                     qPrintable(title));
+        }
+    }
+
+    // Only a left click (or the arrow keys, or a drag) moves the current row:
+    // the popup menu acts on the current row, so a right click must not change it.
+    void rightClickOpensTheMenuAndKeepsTheCurrentRow()
+    {
+        TOrks w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ArmyGrid *grid = w.grid();
+        putRow(grid, 1, "Warboss", "60", "HQ");
+        grid->setCurrentArmyRow(3);
+
+        QMenu *menu = rightClickRow(w, 1);
+        QVERIFY(menu);
+        QCOMPARE(grid->currentArmyRow(), 3);
+        QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 2);
+        menu->hide();
+        QCOMPARE(grid->currentArmyRow(), 3);
+
+        const QPoint row1 = grid->visualRect(grid->model()->index(0, 1)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row1);
+        QCOMPARE(grid->currentArmyRow(), 1);
+    }
+
+    void typedLettersDoNotMoveTheCurrentRow()
+    {
+        TOrks w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ArmyGrid *grid = w.grid();
+        putRow(grid, 2, "Warboss", "60", "HQ");
+        putRow(grid, 4, "Weirdboy", "40", "cu");
+        grid->setFocus();
+        grid->setCurrentArmyRow(1);
+        QTest::keyClicks(grid, QStringLiteral("wWeirdboy"));
+        QCOMPARE(grid->currentArmyRow(), 1);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(grid->currentArmyRow(), 2);
+    }
+
+    void noticeFitsItsLinesInTheWindowFont()
+    {
+        TOrks w;
+        QStringList lines;
+        for (int i = 1; i <= 3; ++i) {
+            auto *line = w.findChild<QLabel *>(QStringLiteral("Notice%1").arg(i));
+            QVERIFY(line);
+            QCOMPARE(line->font(), w.font());
+            QCOMPARE(line->size(), QSize(129, 13));
+            QVERIFY2(QFontMetrics(line->font()).boundingRect(line->text()).width() <= line->width(),
+                     qPrintable(line->text()));
+            lines << line->text();
+        }
+        const QString notice = lines.join(u' ');
+        QVERIFY(notice.contains(QStringLiteral("Warhammer 40,000")));
+        QVERIFY(notice.contains(QStringLiteral("Games Workshop Ltd")));
     }
 
     void draggingARowMovesItsData()
@@ -331,11 +465,10 @@ private Q_SLOTS:
         QVERIFY(!about.isVisible());
     }
 
-    void exitClosesWithoutAsking()
+    void exitClosesAnUnchangedListWithoutAsking()
     {
         TOrks w;
         w.show();
-        putRow(w.grid(), 1, "Warboss", "60", "HQ");
         w.findChild<QAction *>(QStringLiteral("Exit1"))->trigger();
         QVERIFY(!w.isVisible());
     }

@@ -1,6 +1,12 @@
 #include "widgets/armygrid.h"
+#include "widgets/celldelegate.h"
+
+#include "armylist/editing.h"
 
 #include <QHeaderView>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -9,6 +15,25 @@ namespace {
 constexpr int kRowHeight = 14;
 constexpr int kDefaultColumnWidth = 18;
 constexpr int kHandleWidth = 8;
+constexpr int kGridLine = 1;        // drawn by Qt inside each section, at its right
+constexpr int kBorder = 2;          // the sunken border round the grid
+constexpr int kScrollBarWidth = 16;
+
+// With these, the handle and columns 1 to 12 at their widths, each with its
+// grid line, fill the grid's visible width exactly: column 13 starts at the
+// right edge and is never seen while the grid is scrolled to its left.
+class GridScrollBar : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+    QSize sizeHint() const override { return {kScrollBarWidth, QScrollBar::sizeHint().height()}; }
+};
+
+bool leftButtonOnly(const QMouseEvent *event)
+{
+    return event->button() == Qt::LeftButton ||
+           (event->button() == Qt::NoButton && !(event->buttons() & ~Qt::LeftButton));
+}
 } // namespace
 
 ArmyGrid::ArmyGrid(QWidget *parent)
@@ -17,6 +42,10 @@ ArmyGrid::ArmyGrid(QWidget *parent)
     QFont gridFont(QStringLiteral("Arial"));
     gridFont.setPixelSize(9);
     setFont(gridFont);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    setLineWidth(kBorder);
+    setVerticalScrollBar(new GridScrollBar(Qt::Vertical, this));
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -27,19 +56,21 @@ ArmyGrid::ArmyGrid(QWidget *parent)
     setCornerButtonEnabled(false);
     setShowGrid(true);
     setWordWrap(false);
+    setItemDelegate(new CellDelegate(this));  // lays out only what a cell can show
     setTabKeyNavigation(false);
 
     QHeaderView *vertical = verticalHeader();
     vertical->setMinimumSectionSize(1);
     vertical->setDefaultSectionSize(kRowHeight);
     vertical->setSectionResizeMode(QHeaderView::Fixed);
-    vertical->setFixedWidth(kHandleWidth);
+    vertical->setFixedWidth(kHandleWidth + kGridLine);
     vertical->setSectionsMovable(true);  // rows are dragged at their handle
     vertical->setHighlightSections(false);
 
     QHeaderView *horizontal = horizontalHeader();
     horizontal->setMinimumSectionSize(1);
-    horizontal->setDefaultSectionSize(kDefaultColumnWidth);
+    horizontal->setDefaultSectionSize(kDefaultColumnWidth + kGridLine);
+    horizontal->setFont(gridFont);  // the titles in the cells' font, not the window's
     horizontal->setFixedHeight(kRowHeight + 1);
     horizontal->setSectionResizeMode(QHeaderView::Fixed);
     horizontal->setHighlightSections(false);
@@ -120,17 +151,8 @@ void ArmyGrid::setCurrentArmyRow(int row)
 
 void ArmyGrid::moveArmyRow(int from, int to)
 {
-    from = std::clamp(from, 1, army::kRows);
-    to = std::clamp(to, 1, army::kRows);
-    if (from == to)
-        return;
     army::Rows all = rows();
-    auto first = all.begin() + (std::min(from, to) - 1);
-    auto last = all.begin() + std::max(from, to);
-    if (from < to)
-        std::rotate(first, first + 1, last);
-    else
-        std::rotate(first, last - 1, last);
+    army::moveRow(all, from, to);
     setRows(all);
 }
 
@@ -143,9 +165,67 @@ void ArmyGrid::setTitles(const QStringList &titles)
 void ArmyGrid::setColumnWidthOf(int column, int width)
 {
     if (column == 0)
-        verticalHeader()->setFixedWidth(width);
+        verticalHeader()->setFixedWidth(width + kGridLine);
     else
-        setColumnWidth(column - 1, width);
+        setColumnWidth(column - 1, width + kGridLine);
+}
+
+int ArmyGrid::columnWidthOf(int column) const
+{
+    return (column == 0 ? verticalHeader()->width() : columnWidth(column - 1)) - kGridLine;
+}
+
+void ArmyGrid::mousePressEvent(QMouseEvent *event)
+{
+    if (leftButtonOnly(event))
+        QTableWidget::mousePressEvent(event);
+}
+
+void ArmyGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (leftButtonOnly(event))
+        QTableWidget::mouseMoveEvent(event);
+}
+
+void ArmyGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (leftButtonOnly(event))
+        QTableWidget::mouseReleaseEvent(event);
+}
+
+void ArmyGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (leftButtonOnly(event))
+        QTableWidget::mouseDoubleClickEvent(event);
+}
+
+void ArmyGrid::keyboardSearch(const QString & /*search*/)
+{
+}
+
+QPoint ArmyGrid::currentRowMenuPosition() const
+{
+    const QRect cell = visualRect(model()->index(currentArmyRow() - 1, 0));
+    return viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint(0, 0));
+}
+
+void ArmyGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    Q_EMIT popupMenuRequested(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                          : currentRowMenuPosition());
+    event->accept();
+}
+
+void ArmyGrid::keyPressEvent(QKeyEvent *event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        Q_EMIT popupMenuRequested(currentRowMenuPosition());
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void ArmyGrid::onHeaderSectionMoved(int /*logical*/, int oldVisual, int newVisual)
@@ -157,7 +237,5 @@ void ArmyGrid::onHeaderSectionMoved(int /*logical*/, int oldVisual, int newVisua
         const QSignalBlocker blocker(vertical);
         vertical->moveSection(newVisual, oldVisual);
     }
-    moveArmyRow(oldVisual + 1, newVisual + 1);
-    setCurrentArmyRow(newVisual + 1);
-    Q_EMIT rowMoved(oldVisual + 1, newVisual + 1);
+    Q_EMIT rowMoveRequested(oldVisual + 1, newVisual + 1);
 }
