@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the army-list file reader. Besides what the
-// sanitizers catch, it checks what must hold for any input: cells that were not
-// read keep their value, no value holds a line break, and whatever was read
-// comes back unchanged when written and read again.
+// sanitizers catch, it checks what must hold for any input: values that were
+// not read keep their content, what was read forms the file's order (the
+// header, then cells row by row), no value holds a line break, a message
+// quotes only a bounded part of the file, and whatever was read comes back
+// unchanged when written and read again, under every locale tried.
 
 #include "files/armylistfile.h"
 
@@ -11,15 +13,17 @@
 
 namespace {
 
-army::Document presentDocument()
+// Two present documents that differ in every value: a value that was read is
+// the same in both results, a value that was not is each one's own.
+army::Document presentDocument(const QString &tag, QDate date)
 {
     army::Document d;
-    d.name = QStringLiteral("present name");
-    d.author = QStringLiteral("present author");
-    d.date = QDate(2001, 7, 14);
+    d.name = tag + QStringLiteral(" name");
+    d.author = tag + QStringLiteral(" author");
+    d.date = date;
     for (int r = 1; r <= army::kRows; ++r)
         for (int c = 1; c <= army::kColumns; ++c)
-            army::cell(d.rows, c, r) = QStringLiteral("%1/%2").arg(c).arg(r);
+            army::cell(d.rows, c, r) = QStringLiteral("%1 %2/%3").arg(tag).arg(c).arg(r);
     return d;
 }
 
@@ -36,33 +40,63 @@ bool hasLineBreak(const QString &value)
     return value.contains(u'\r') || value.contains(u'\n');
 }
 
-void check(const QByteArray &bytes, const army::Document &present, const files::ReadContext &context)
+// Whether a value was read, from the two results; aborts if it was read
+// differently from the same bytes.
+template <typename T>
+bool wasRead(const T &a, const T &b, const T &presentA, const T &presentB)
 {
-    const files::ReadResult read = files::readArmyList(bytes, present, context);
-    const army::Document &d = read.document;
+    if (a == presentA && b == presentB)
+        return false;
+    require(a == b, "a value read differently from the same bytes");
+    return true;
+}
 
-    require(read.cellsRead >= 0 && read.cellsRead <= army::kRows * read.columns,
-            "more cells read than the version has");
-    require(!read.changedAnything() || read.columns == 12 || read.columns == 13,
-            "values taken over from a file of no known version");
-    require(read.nameRead || d.name == present.name, "name changed without being read");
-    require(read.authorRead || d.author == present.author, "author changed without being read");
-    require(read.dateRead || d.date == present.date, "date changed without being read");
+void check(const QByteArray &bytes, const army::Document &presentA, const army::Document &presentB,
+           const files::ReadContext &context)
+{
+    const files::ReadResult readA = files::readArmyList(bytes, presentA, context);
+    const files::ReadResult readB = files::readArmyList(bytes, presentB, context);
+    const army::Document &d = readA.document;
+    require(readA.message == readB.message, "the message depends on the present document");
+    require(readA.message.size() <= context.path.size() + 200, "a message quotes too much of the file");
+
+    // The order of the file: name, author, date, then cells row by row over the
+    // version's columns; nothing after the first value that was not read.
+    const bool nameRead = wasRead(d.name, readB.document.name, presentA.name, presentB.name);
+    const bool authorRead = wasRead(d.author, readB.document.author, presentA.author, presentB.author);
+    const bool dateRead = wasRead(d.date, readB.document.date, presentA.date, presentB.date);
+    require(!authorRead || nameRead, "author read without the name");
+    require(!dateRead || authorRead, "date read without the author");
+    const bool dateRefused = readA.message.startsWith(u'\'') && readA.message.endsWith(QStringLiteral(" is not a valid date"));
+    require(!dateRefused || !nameRead, "name taken over from a file whose date was refused");
     require(d.date >= context.earliest && d.date <= context.latest, "date out of range");
     require(!hasLineBreak(d.name) && !hasLineBreak(d.author), "line break in a header value");
+
+    bool thirteen = false;
     for (int r = 1; r <= army::kRows; ++r)
+        thirteen = thirteen || wasRead(army::cell(d.rows, 13, r), army::cell(readB.document.rows, 13, r),
+                                       army::cell(presentA.rows, 13, r), army::cell(presentB.rows, 13, r));
+    const int columns = thirteen ? 13 : 12;
+    bool stillReading = dateRead;
+    for (int r = 1; r <= army::kRows; ++r) {
         for (int c = 1; c <= army::kColumns; ++c) {
             const QString &value = army::cell(d.rows, c, r);
-            require(read.cellRead(c, r) || value == army::cell(present.rows, c, r),
-                    "cell changed without being read");
             require(!hasLineBreak(value), "line break in a cell");
+            const bool read = wasRead(value, army::cell(readB.document.rows, c, r),
+                                      army::cell(presentA.rows, c, r), army::cell(presentB.rows, c, r));
+            if (c > columns) {
+                require(!read, "column 13 read from a version 40 file");
+                continue;
+            }
+            require(stillReading || !read, "a cell read out of the file's order");
+            stillReading = read;
         }
+    }
 
     // Written again, the document must read back exactly, with nothing to say.
     const files::ReadResult again =
-        files::readArmyList(files::writeArmyList(d, context.locale), army::Document{}, context);
+        files::readArmyList(files::writeArmyList(d, context.locale), presentB, context);
     require(again.message.isEmpty(), "a written file is not read back cleanly");
-    require(again.cellsRead == army::kRows * army::kColumns, "a written file is not read whole");
     require(again.document.name == d.name && again.document.author == d.author,
             "header changed on the round trip");
     require(again.document.date == d.date, "date changed on the round trip");
@@ -73,10 +107,18 @@ void check(const QByteArray &bytes, const army::Document &present, const files::
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const army::Document present = presentDocument();
-    // A locale with a two-digit year in its own short format, and one without.
-    static const QLocale locales[] = {QLocale(QLocale::German, QLocale::Germany),
-                                      QLocale(QLocale::Japanese, QLocale::Japan)};
+    static const army::Document presentA = presentDocument(QStringLiteral("A"), QDate(2001, 7, 14));
+    static const army::Document presentB = presentDocument(QStringLiteral("B"), QDate(1999, 1, 2));
+    // A two-digit year in its own short format (de_DE, en_US), a year first
+    // (ja_JP), other digits (ar_EG), and digits outside the Basic Multilingual
+    // Plane that Qt cannot read back (ccp_BD, ff_Adlm_GN: yyyy-MM-dd is written).
+    static const QLocale locales[] = {
+        QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::Japanese, QLocale::Japan),
+        QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::Arabic, QLocale::Egypt),
+        QLocale(QLocale::Chakma, QLocale::Bangladesh),
+        QLocale(QLocale::Fulah, QLocale::AdlamScript, QLocale::Guinea)};
 
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -85,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         context.path = QStringLiteral("/fuzz/army.gvr");
         context.today = QDate(2024, 6, 1);
         context.locale = locale;
-        check(bytes, present, context);
+        check(bytes, presentA, presentB, context);
     }
     return 0;
 }

@@ -1,0 +1,178 @@
+// Feeds arbitrary cell texts and total captions to the two export writers and
+// reads what they wrote back: the HTML page with Qt's HTML reader (one table,
+// a title row, one row per named army row, the total row, each cell holding
+// its text as HTML shows it), the semicolon file the way a spreadsheet reads it
+// (twelve fields on every line, each exactly its text).
+
+#include "files/htmlexport.h"
+#include "files/skvexport.h"
+
+#include "armylisttesting.h"
+
+#include <QGuiApplication>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+void require(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_exports: %s\n", what);
+        std::abort();
+    }
+}
+
+QByteArray codePoints(const QString &text)
+{
+    QByteArray out;
+    for (const QChar c : text)
+        out += QByteArray::number(c.unicode(), 16) + ' ';
+    return out;
+}
+
+void requireSame(const QString &got, const QString &expected, const QString &written, const char *what)
+{
+    if (got != expected) {
+        std::fprintf(stderr, "fuzz_exports: written  %s\nfuzz_exports: got      %s\nfuzz_exports: expected %s\n",
+                     codePoints(written).constData(), codePoints(got).constData(),
+                     codePoints(expected).constData());
+        require(false, what);
+    }
+}
+
+// A cell text from the input: UTF-8 (where bad bytes become U+FFFD) or raw
+// UTF-16, which can hold lone surrogates and every control character.
+QString text(FuzzedDataProvider &in)
+{
+    const bool utf16 = in.ConsumeBool();
+    const std::string bytes = in.ConsumeRandomLengthString(48);
+    if (utf16) {
+        std::u16string units(bytes.size() / 2, u'\0');
+        std::memcpy(units.data(), bytes.data(), units.size() * sizeof(char16_t));
+        return QString::fromStdU16String(units);
+    }
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+// A text as a UTF-8 file holds it: Qt's encoder leaves out a lone surrogate,
+// which no cell gets from a file or a keyboard anyway.
+QString storable(const QString &text)
+{
+    return QString::fromUtf8(text.toUtf8());
+}
+
+// What an HTML reader makes of a cell written by files::htmlText. These are
+// the rules of HTML, not choices of the export: runs of white space are one
+// blank and white space at the start of a cell is none; a character reference
+// to 128..159 names the Windows-1252 character of that byte. And Qt's reader
+// turns its own two frame marks into paragraph breaks.
+QString shownByHtml(const QString &text)
+{
+    static constexpr char16_t kWindows1252[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString shown;
+    bool afterSpace = true;
+    for (char32_t c : text.toUcs4()) {
+        if (c >= 0x80 && c < 0xA0)
+            c = kWindows1252[c - 0x80];
+        if (c == 0xFDD0 || c == 0xFDD1)
+            c = QChar::ParagraphSeparator;
+        const bool space = QChar::isSpace(c) && c != QChar::Nbsp && c != QChar::ParagraphSeparator;
+        if (space) {
+            if (!afterSpace)
+                shown += u' ';
+            afterSpace = true;
+            continue;
+        }
+        afterSpace = false;
+        shown += QStringView(QChar::fromUcs4(c));  // QString::fromUcs4 would drop a U+FEFF
+    }
+    return shown;
+}
+
+void checkHtml(const army::Rows &rows, const QList<int> &written, const QString &total)
+{
+    const QByteArray page = files::htmlExport(rows, total);
+    for (const char byte : page)
+        require(uchar(byte) < 0x80, "the page is not plain ASCII");
+    // Nine fixed lines and one line per written row; no line end inside a line.
+    require(page.count("\r\n") == 9 + written.size(), "a row is not one line");
+    require(page.count('\r') == page.count('\n'), "a bare line end in the page");
+
+    QTextDocument doc;
+    doc.setHtml(QString::fromLatin1(page));
+    QTextTable *table = armylisttesting::onlyTable(doc);
+    require(table, "not exactly one table");
+    require(table->columns() == 12, "not twelve columns");
+    require(table->rows() == int(written.size()) + 2, "rows lost or added");
+    require(armylisttesting::cellText(table, 0, 0) == QStringLiteral("Unit/Character") &&
+                armylisttesting::cellText(table, 0, 11) == QStringLiteral("Points"),
+            "the title row changed");
+    for (int i = 0; i < written.size(); ++i)
+        for (int c = 1; c <= 12; ++c)
+            requireSame(armylisttesting::cellText(table, i + 1, c - 1),
+                        shownByHtml(army::cell(rows, c, written.at(i))), army::cell(rows, c, written.at(i)),
+                        "a cell reads back as another text");
+    const int last = table->rows() - 1;
+    require(table->cellAt(last, 0).columnSpan() == 11 &&
+                armylisttesting::cellText(table, last, 0) == QStringLiteral("Total"),
+            "the total row changed");
+    requireSame(armylisttesting::cellText(table, last, 11), shownByHtml(total), total,
+                "the total reads back as another text");
+}
+
+void checkSkv(const army::Rows &rows, const QList<int> &written, const QString &total)
+{
+    const QByteArray bytes = files::skvExport(rows, total);
+    const QList<QStringList> lines = armylisttesting::readSkv(QString::fromUtf8(bytes));
+    require(bytes.endsWith("\r\n"), "the last line has no line end");
+    require(lines.size() == written.size() + 2, "lines lost or added");
+    for (const QStringList &fields : lines)
+        require(fields.size() == 12, "a line without twelve fields");
+    for (int i = 0; i < written.size(); ++i)
+        for (int c = 1; c <= 12; ++c)
+            requireSame(lines.at(i + 1).at(c - 1), storable(army::cell(rows, c, written.at(i))),
+                        army::cell(rows, c, written.at(i)), "a field reads back as another text");
+    require(lines.last() == (QStringList(11) << storable(total)), "the total line changed");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // QTextDocument lays out with fonts, which need a GUI application.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    army::Rows rows;
+    const int filled = in.ConsumeIntegralInRange(0, 6);
+    for (int i = 0; i < filled; ++i) {
+        army::Row &row = rows[in.ConsumeIntegralInRange(0, army::kRows - 1)];
+        for (QString &cell : row)
+            cell = text(in);
+    }
+    const QString total = text(in);
+
+    QList<int> written;  // the rows with a name, in grid order
+    for (int r = 1; r <= army::kRows; ++r)
+        if (!army::cell(rows, 1, r).isEmpty())
+            written << r;
+    checkHtml(rows, written, total);
+    checkSkv(rows, written, total);
+    return 0;
+}
