@@ -43,8 +43,13 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <cmath>
+#include <ctime>
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -76,14 +81,60 @@ double median(std::vector<double> samples)
     return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
 }
 
+// CPU time of this process, all threads, in milliseconds.
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// How long something took, in milliseconds: on the clock, as the user waits,
+// and in CPU time, which a busy machine disturbs less.
+struct Time {
+    double wall = 0;
+    double cpu = 0;
+};
+
+class Stopwatch
+{
+public:
+    Stopwatch() : wall_(Clock::now()), cpu_(cpuMs()) {}
+    Time elapsed() const { return {msSince(wall_), cpuMs() - cpu_}; }
+
+private:
+    Clock::time_point wall_;
+    double cpu_;
+};
+
+struct Samples {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+
+    void add(Time t)
+    {
+        wall.push_back(t.wall);
+        cpu.push_back(t.cpu);
+    }
+    Time median() const { return {::median(wall), ::median(cpu)}; }
+    // Google Benchmark's own figure for the iteration: the clock time.
+    void addTo(benchmark::State &state, Time t)
+    {
+        add(t);
+        state.SetIterationTime(t.wall / 1000);
+    }
+};
+
 // ---- The summary: every figure beside what it is held to ----------------------
 
 struct Figure {
     std::string name;
     double value;
+    double cpu;            // the CPU time beside a time, NaN for other figures
     std::string unit;
     std::string against;   // what it is compared with: "target" or the floor's name
     double reference;      // the target, or the floor's own figure
+    double referenceCpu;   // the floor's CPU time, or the target again
     double limit;          // the highest ratio that meets the target
 };
 
@@ -112,15 +163,28 @@ void report(const Figure &figure)
     figures()[figure.name] = figure;
 }
 
-void reportAgainstTarget(const std::string &name, double ms, double targetMs)
+void reportAgainstTarget(const std::string &name, Time time, double targetMs)
 {
-    report({name, ms, "ms", "target", targetMs, 1.0});
+    report({name, time.wall, time.cpu, "ms", "target", targetMs, targetMs, 1.0});
+}
+
+std::string loadAverage()
+{
+    double load[3] = {};
+    if (getloadavg(load, 3) != 3)
+        return "unknown";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f %.2f", load[0], load[1], load[2]);
+    return text;
 }
 
 void printSummary()
 {
-    std::printf("\n%-58s %12s  %-28s %7s %6s\n", "Figure (medians)", "measured", "against", "ratio", "limit");
-    std::printf("%s\n", std::string(118, '-').c_str());
+    std::printf("\nEvery figure is a median. The ratio is the clock time (or memory) over its target or\n"
+                "floor and decides; the CPU ratio is the same comparison in CPU time, for a busy machine.\n");
+    std::printf("\n%-62s %12s  %-24s %7s %10s %7s %6s\n", "figure", "measured", "against", "ratio", "CPU",
+                "ratio", "limit");
+    std::printf("%s\n", std::string(140, '-').c_str());
     int over = 0;
     for (const std::string &name : figureOrder()) {
         const Figure &f = figures()[name];
@@ -129,13 +193,22 @@ void printSummary()
         over += !ok;
         char measured[32];
         char against[64];
+        char cpu[32] = "";
+        char cpuRatio[32] = "";
         std::snprintf(measured, sizeof measured, "%.2f %s", f.value, f.unit.c_str());
         std::snprintf(against, sizeof against, "%s %.2f %s", f.against.c_str(), f.reference, f.unit.c_str());
-        std::printf("%-58s %12s  %-28s %7.3f %6.2f  %s\n", f.name.c_str(), measured, against, ratio, f.limit,
-                    ok ? "met" : "NOT MET");
+        if (!std::isnan(f.cpu)) {
+            std::snprintf(cpu, sizeof cpu, "%.2f ms", f.cpu);
+            if (f.referenceCpu > 0)
+                std::snprintf(cpuRatio, sizeof cpuRatio, "%.3f", f.cpu / f.referenceCpu);
+        }
+        std::printf("%-62s %12s  %-24s %7.3f %10s %7s %6.2f  %s\n", f.name.c_str(), measured, against, ratio, cpu,
+                    cpuRatio, f.limit, ok ? "met" : "NOT MET");
     }
     for (const std::string &note : notes())
         std::printf("note: %s\n", note.c_str());
+    std::printf("load average at the end: %s (on %u cores)\n", loadAverage().c_str(),
+                std::thread::hardware_concurrency());
     std::printf("%d of %zu figures over their limit\n", over, figureOrder().size());
 }
 
@@ -297,7 +370,7 @@ QTemporaryDir &tempDir()
 // ---- Start-up: whole processes, alternately, against the empty window ----------
 
 struct ChildRun {
-    double ms = 0;
+    Time time;
     double maxRssMiB = 0;
     bool ok = false;
 };
@@ -310,8 +383,8 @@ ChildRun runChild(const std::string &program, const std::string &platform)
             env.emplace_back(*e);
     env.push_back("QT_QPA_PLATFORM=" + platform);
     std::vector<char *> envp;
-    for (std::string &s : env)
-        envp.push_back(s.data());
+    for (std::string &e : env)
+        envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string arg0 = program;
     char *argv[] = {arg0.data(), nullptr};
@@ -325,7 +398,8 @@ ChildRun runChild(const std::string &program, const std::string &platform)
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid)
         return run;
-    run.ms = msSince(start);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    run.time = {msSince(start), ms(usage.ru_utime) + ms(usage.ru_stime)};
     run.maxRssMiB = usage.ru_maxrss / 1024.0;  // KiB on Linux
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
@@ -340,7 +414,8 @@ void BM_Startup(benchmark::State &state, const std::string &platform)
         state.SkipWithError(("a start-up program failed on platform " + platform).c_str());
         return;
     }
-    std::vector<double> appMs, emptyMs, appMiB, emptyMiB;
+    Samples appTime, emptyTime;
+    std::vector<double> appMiB, emptyMiB;
     bool appFirst = true;
     for (auto _ : state) {
         ChildRun a, e;
@@ -356,24 +431,23 @@ void BM_Startup(benchmark::State &state, const std::string &platform)
             state.SkipWithError("a start-up program failed");
             return;
         }
-        appMs.push_back(a.ms);
-        emptyMs.push_back(e.ms);
+        appTime.addTo(state, a.time);
+        emptyTime.add(e.time);
         appMiB.push_back(a.maxRssMiB);
         emptyMiB.push_back(e.maxRssMiB);
-        state.SetIterationTime(a.ms / 1000);
     }
-    const double am = median(appMs), em = median(emptyMs);
+    const Time am = appTime.median(), em = emptyTime.median();
     const double ar = median(appMiB), er = median(emptyMiB);
-    state.counters["gorvane_ms"] = am;
-    state.counters["empty_ms"] = em;
-    state.counters["time_ratio"] = am / em;
+    state.counters["gorvane_ms"] = am.wall;
+    state.counters["empty_ms"] = em.wall;
+    state.counters["time_ratio"] = am.wall / em.wall;
     state.counters["gorvane_MiB"] = ar;
     state.counters["empty_MiB"] = er;
     state.counters["memory_ratio"] = ar / er;
-    const std::string runs = std::to_string(appMs.size());
-    report({"start-up to first idle frame, " + platform + " (" + runs + " pairs)", am, "ms",
-            "empty window", em, kStartupRatio});
-    report({"peak memory (max RSS), " + platform, ar, "MiB", "empty window", er, kStartupRatio});
+    const std::string runs = std::to_string(appTime.wall.size());
+    report({"start-up to first idle frame, " + platform + " (" + runs + " pairs)", am.wall, am.cpu, "ms",
+            "empty window", em.wall, em.cpu, kStartupRatio});
+    report({"peak memory (max RSS), " + platform, ar, NAN, "MiB", "empty window", er, 0, kStartupRatio});
 }
 
 // ---- Actions, each to the painted result ---------------------------------------
@@ -393,19 +467,17 @@ void BM_Tick(benchmark::State &state)
         state.SkipWithError("no priced item in HQWBList");
         return;
     }
-    std::vector<double> samples;
+    Samples samples;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
+        const Stopwatch watch;
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         if (!settle(points)) {
             state.SkipWithError("the points were not painted");
             return;
         }
-        samples.push_back(msSince(start));
-        state.SetIterationTime(samples.back() / 1000);
+        samples.addTo(state, watch.elapsed());
     }
-    state.counters["median_ms"] = median(samples);
-    reportAgainstTarget("tick (Warboss wargear, to the painted points)", median(samples), kFrameMs);
+    reportAgainstTarget("tick (Warboss wargear, to the painted points)", samples.median(), kFrameMs);
 }
 
 void BM_Paste(benchmark::State &state)
@@ -417,7 +489,7 @@ void BM_Paste(benchmark::State &state)
         state.SkipWithError("no HQWBPaste");
         return;
     }
-    std::vector<double> samples;
+    Samples samples;
     for (auto _ : state) {
         if (app.orks.grid()->currentArmyRow() == army::kRows) {
             // A paste on the last row writes the same texts again: start over.
@@ -425,17 +497,15 @@ void BM_Paste(benchmark::State &state)
             app.orks.grid()->setCurrentArmyRow(1);
             settle();
         }
-        const Clock::time_point start = Clock::now();
+        const Stopwatch watch;
         paste->click();
         if (!settle(app.orks.grid()->viewport())) {
             state.SkipWithError("the grid was not painted");
             return;
         }
-        samples.push_back(msSince(start));
-        state.SetIterationTime(samples.back() / 1000);
+        samples.addTo(state, watch.elapsed());
     }
-    state.counters["median_ms"] = median(samples);
-    reportAgainstTarget("paste (Warboss, to the painted grid and totals)", median(samples), kFrameMs);
+    reportAgainstTarget("paste (Warboss, to the painted grid and totals)", samples.median(), kFrameMs);
 }
 
 enum class FileAction { Save, Html, Skv };
@@ -445,10 +515,10 @@ void BM_FileAction(benchmark::State &state, FileAction action, const std::string
     Gorvane app;
     showList(app.orks, fullList(0));
     const QString path = tempDir().filePath(QStringLiteral("written"));
-    std::vector<double> samples;
+    Samples samples;
     for (auto _ : state) {
         // What the handler does once its dialog has given the path.
-        const Clock::time_point start = Clock::now();
+        const Stopwatch watch;
         QByteArray bytes;
         switch (action) {
         case FileAction::Save:
@@ -462,15 +532,13 @@ void BM_FileAction(benchmark::State &state, FileAction action, const std::string
             break;
         }
         const files::WriteResult written = files::writeWholeFile(path, bytes);
-        samples.push_back(msSince(start));
-        state.SetIterationTime(samples.back() / 1000);
+        samples.addTo(state, watch.elapsed());
         if (!written.ok()) {
             state.SkipWithError("could not write");
             return;
         }
     }
-    state.counters["median_ms"] = median(samples);
-    reportAgainstTarget(name + " (40 rows, without the dialog)", median(samples), kFrameMs);
+    reportAgainstTarget(name + " (40 rows, without the dialog)", samples.median(), kFrameMs);
 }
 
 void BM_Open(benchmark::State &state)
@@ -485,44 +553,39 @@ void BM_Open(benchmark::State &state)
     app.orks.openFile(paths[1]);
     settle();
     int turn = 0;
-    std::vector<double> samples;
+    Samples samples;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
+        const Stopwatch watch;
         app.orks.openFile(paths[turn]);
         if (!settle(app.orks.grid()->viewport())) {
             state.SkipWithError("the grid was not painted");
             return;
         }
-        samples.push_back(msSince(start));
-        state.SetIterationTime(samples.back() / 1000);
+        samples.addTo(state, watch.elapsed());
         turn = 1 - turn;
     }
-    state.counters["median_ms"] = median(samples);
-    reportAgainstTarget("open (40 rows, to the painted grid, without the dialog)", median(samples), kFrameMs);
+    reportAgainstTarget("open (40 rows, to the painted grid, without the dialog)", samples.median(), kFrameMs);
 }
 
-double sheetToPdf(const TReportForm &form)
+Time sheetToPdf(const TReportForm &form)
 {
-    const Clock::time_point start = Clock::now();
+    const Stopwatch watch;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(tempDir().filePath(QStringLiteral("sheet.pdf")));
     form.setUpPrinter(&printer);
     form.print(&printer);
-    return msSince(start);
+    return watch.elapsed();
 }
 
 void BM_SheetPdf(benchmark::State &state)
 {
     TReportForm form;
     fillSheet(form, fullList(0), QStringLiteral("2870"));
-    std::vector<double> samples;
-    for (auto _ : state) {
-        samples.push_back(sheetToPdf(form));
-        state.SetIterationTime(samples.back() / 1000);
-    }
-    state.counters["median_ms"] = median(samples);
-    reportAgainstTarget("sheet to PDF (40 rows)", median(samples), kSheetPdfMs);
+    Samples samples;
+    for (auto _ : state)
+        samples.addTo(state, sheetToPdf(form));
+    reportAgainstTarget("sheet to PDF (40 rows)", samples.median(), kSheetPdfMs);
 }
 
 // Times "Print Army..." to its preview painted and idle, then closes the preview.
@@ -532,10 +595,11 @@ public:
     PreviewTimer() { qApp->installEventFilter(this); }
     ~PreviewTimer() override { qApp->removeEventFilter(this); }
 
-    double run(TOrks &orks)
+    // The time to the shown preview; none when it did not show.
+    std::optional<Time> run(TOrks &orks)
     {
         painted_ = false;
-        ms_ = -1;
+        time_.reset();
         pages_ = 0;
         QTimer deadline;  // a preview that never paints must not hang the run
         deadline.setSingleShot(true);
@@ -544,9 +608,9 @@ public:
                 static_cast<QDialog *>(modal)->reject();
         });
         deadline.start(10000);
-        start_ = Clock::now();
+        watch_ = Stopwatch();
         orks.Index1Click();
-        return ms_;
+        return time_;
     }
     int pages() const { return pages_; }
 
@@ -563,7 +627,7 @@ public:
                 painted_ = true;
                 QTimer::singleShot(0, this, [this, dialog] {
                     settle();
-                    ms_ = msSince(start_);
+                    time_ = watch_.elapsed();
                     if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
                         pages_ = view->pageCount();
                     dialog->reject();
@@ -574,9 +638,9 @@ public:
     }
 
 private:
-    Clock::time_point start_;
+    Stopwatch watch_;
     bool painted_ = false;
-    double ms_ = -1;
+    std::optional<Time> time_;
     int pages_ = 0;
 };
 
@@ -586,9 +650,9 @@ void BM_Preview(benchmark::State &state, bool first)
     if (!first) {
         app = std::make_unique<Gorvane>();
         showList(app->orks, fullList(0));
-        PreviewTimer().run(app->orks);  // made on this first use; timed from the next
+        PreviewTimer().run(app->orks);  // the first showing; timed from the next
     }
-    std::vector<double> samples;
+    Samples samples;
     for (auto _ : state) {
         if (first) {
             state.PauseTiming();
@@ -597,18 +661,16 @@ void BM_Preview(benchmark::State &state, bool first)
             state.ResumeTiming();
         }
         PreviewTimer timer;
-        const double ms = timer.run(app->orks);
-        if (ms < 0 || timer.pages() != 1) {
+        const std::optional<Time> time = timer.run(app->orks);
+        if (!time || timer.pages() != 1) {
             state.SkipWithError("the preview did not show the sheet");
             return;
         }
-        samples.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        samples.addTo(state, *time);
         settle();
     }
-    state.counters["median_ms"] = median(samples);
     reportAgainstTarget(first ? "preview shown, first time in a session" : "preview shown, later times",
-                        median(samples), kPreviewMs);
+                        samples.median(), kPreviewMs);
 }
 
 // ---- The catalogue: the first visit of every page ------------------------------
@@ -616,7 +678,7 @@ void BM_Preview(benchmark::State &state, bool first)
 void BM_CataloguePages(benchmark::State &state)
 {
     const std::vector<QStringList> paths = pagePaths();
-    std::map<QString, std::vector<double>> byPage;
+    std::map<QString, Samples> byPage;
     QStringList atStart;
     for (auto _ : state) {
         state.PauseTiming();
@@ -635,16 +697,16 @@ void BM_CataloguePages(benchmark::State &state)
                     atStart << name;
                 continue;
             }
-            const Clock::time_point start = Clock::now();
+            const Stopwatch watch;
             showPage(page);
             const bool painted = settle(page);
-            const double ms = msSince(start);
+            const Time time = watch.elapsed();
             if (!painted) {
                 state.SkipWithError(qPrintable(QStringLiteral("page not painted: ") + name));
                 return;
             }
-            byPage[name].push_back(ms);
-            total += ms;
+            byPage[name].add(time);
+            total += time.wall;
         }
         state.SetIterationTime(total / 1000);
         state.PauseTiming();
@@ -652,75 +714,68 @@ void BM_CataloguePages(benchmark::State &state)
         state.ResumeTiming();
     }
     QString slowest;
-    double slowestMs = 0;
+    Time slowestTime;
     int overFrame = 0;
     for (const auto &[name, samples] : byPage) {
-        const double m = median(samples);
-        overFrame += m > kFrameMs;
-        if (m > slowestMs) {
-            slowestMs = m;
+        const Time m = samples.median();
+        overFrame += m.wall > kFrameMs;
+        if (m.wall > slowestTime.wall) {
+            slowestTime = m;
             slowest = name;
         }
     }
     state.counters["pages"] = double(byPage.size());
-    state.counters["slowest_ms"] = slowestMs;
+    state.counters["slowest_ms"] = slowestTime.wall;
     state.counters["over_frame"] = overFrame;
-    reportAgainstTarget("first visit of the slowest catalogue page: " + slowest.toStdString(), slowestMs, kFrameMs);
+    reportAgainstTarget("first visit of the slowest catalogue page: " + slowest.toStdString(), slowestTime, kFrameMs);
     report({"catalogue pages whose first visit is over one frame (of " + std::to_string(byPage.size()) + ")",
-            double(overFrame), "pages", "target", 0.0, 0.0});
+            double(overFrame), NAN, "pages", "target", 0.0, 0.0, 0.0});
     if (!atStart.isEmpty())
         notes().push_back("shown at start-up, counted in start-up: " + atStart.join(QStringLiteral(", ")).toStdString());
 }
 
 // ---- Long cells -----------------------------------------------------------------
 
+std::string longCells(benchmark::State &state)
+{
+    return "every cell " + std::to_string(state.range(0)) + " characters" +
+           (state.range(1) ? " of words" : " in one word");
+}
+
 void BM_LongGridRepaint(benchmark::State &state)
 {
-    const int length = int(state.range(0));
-    const bool words = state.range(1) != 0;
     Gorvane app;
     army::Rows rows;
-    const QString text = longText(length, words);
+    const QString text = longText(int(state.range(0)), state.range(1) != 0);
     for (int r = 1; r <= army::kRows; ++r)
         for (int c = 1; c <= army::kColumns; ++c)
             army::cell(rows, c, r) = text;
     app.orks.grid()->setRows(rows);
     settle(app.orks.grid()->viewport());
     QWidget *viewport = app.orks.grid()->viewport();
-    std::vector<double> samples;
+    Samples samples;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
+        const Stopwatch watch;
         viewport->repaint();
-        samples.push_back(msSince(start));
-        state.SetIterationTime(samples.back() / 1000);
+        samples.addTo(state, watch.elapsed());
     }
-    state.counters["median_ms"] = median(samples);
-    reportAgainstTarget("grid repaint, every cell " + std::to_string(length) + " characters" +
-                            (words ? " of words" : " in one word"),
-                        median(samples), kFrameMs);
+    reportAgainstTarget("grid repaint, " + longCells(state), samples.median(), kFrameMs);
 }
 
 void BM_LongSheetPdf(benchmark::State &state)
 {
-    const int length = int(state.range(0));
-    const bool words = state.range(1) != 0;
     TReportForm form;
     army::Document doc = fullList(0);
-    const QString text = longText(length, words);
+    const QString text = longText(int(state.range(0)), state.range(1) != 0);
     for (int r = 1; r <= army::kRows; ++r)
         for (int c = 1; c <= army::kColumns; ++c)
             army::cell(doc.rows, c, r) = text;
     doc.name = doc.author = text;
     fillSheet(form, doc, QStringLiteral("2870"));
-    std::vector<double> samples;
-    for (auto _ : state) {
-        samples.push_back(sheetToPdf(form));
-        state.SetIterationTime(samples.back() / 1000);
-    }
-    state.counters["median_ms"] = median(samples);
-    reportAgainstTarget("sheet to PDF, every cell " + std::to_string(length) + " characters" +
-                            (words ? " of words" : " in one word"),
-                        median(samples), kLongSheetMs);
+    Samples samples;
+    for (auto _ : state)
+        samples.addTo(state, sheetToPdf(form));
+    reportAgainstTarget("sheet to PDF, " + longCells(state), samples.median(), kLongSheetMs);
 }
 
 } // namespace
@@ -734,40 +789,37 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (!tempDir().isValid())
         return 1;
+    const std::string loadAtStart = loadAverage();
 
-    benchmark::RegisterBenchmark("Startup/offscreen", BM_Startup, std::string("offscreen"))
-        ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+    const auto timed = [](benchmark::internal::Benchmark *b, int iterations) {
+        b->Iterations(iterations)->UseManualTime()->Unit(benchmark::kMillisecond);
+    };
+    timed(benchmark::RegisterBenchmark("Startup/offscreen", BM_Startup, std::string("offscreen")), 15);
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        benchmark::RegisterBenchmark("Startup/xcb", BM_Startup, std::string("xcb"))
-            ->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+        timed(benchmark::RegisterBenchmark("Startup/xcb", BM_Startup, std::string("xcb")), 15);
     else
         notes().push_back("start-up on X11 not measured: no DISPLAY (run the benchmark under xvfb-run)");
 
-    benchmark::RegisterBenchmark("Action/tick", BM_Tick)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Action/paste", BM_Paste)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Action/save", BM_FileAction, FileAction::Save, std::string("save"))
-        ->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Action/open", BM_Open)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Action/export_html", BM_FileAction, FileAction::Html, std::string("HTML export"))
-        ->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Action/export_skv", BM_FileAction, FileAction::Skv, std::string("SKV export"))
-        ->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Action/sheet_pdf", BM_SheetPdf)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Action/preview_first", BM_Preview, true)
-        ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Action/preview", BM_Preview, false)
-        ->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Catalogue/first_visit_all_pages", BM_CataloguePages)
-        ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("LongCells/grid_repaint", BM_LongGridRepaint)
-        ->Args({10000, 1})->Args({30000, 1})->Args({30000, 0})
-        ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("LongCells/sheet_pdf", BM_LongSheetPdf)
-        ->Args({10000, 1})->Args({30000, 1})->Args({30000, 0})
-        ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+    timed(benchmark::RegisterBenchmark("Action/tick", BM_Tick), 200);
+    timed(benchmark::RegisterBenchmark("Action/paste", BM_Paste), 200);
+    timed(benchmark::RegisterBenchmark("Action/save", BM_FileAction, FileAction::Save, std::string("save")), 100);
+    timed(benchmark::RegisterBenchmark("Action/open", BM_Open), 100);
+    timed(benchmark::RegisterBenchmark("Action/export_html", BM_FileAction, FileAction::Html,
+                                       std::string("HTML export")), 100);
+    timed(benchmark::RegisterBenchmark("Action/export_skv", BM_FileAction, FileAction::Skv,
+                                       std::string("SKV export")), 100);
+    timed(benchmark::RegisterBenchmark("Action/sheet_pdf", BM_SheetPdf), 30);
+    timed(benchmark::RegisterBenchmark("Action/preview_first", BM_Preview, true), 5);
+    timed(benchmark::RegisterBenchmark("Action/preview", BM_Preview, false), 20);
+    timed(benchmark::RegisterBenchmark("Catalogue/first_visit_all_pages", BM_CataloguePages), 5);
+    timed(benchmark::RegisterBenchmark("LongCells/grid_repaint", BM_LongGridRepaint)
+              ->Args({10000, 1})->Args({30000, 1})->Args({30000, 0}), 5);
+    timed(benchmark::RegisterBenchmark("LongCells/sheet_pdf", BM_LongSheetPdf)
+              ->Args({10000, 1})->Args({30000, 1})->Args({30000, 0}), 3);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    notes().push_back("load average at the start: " + loadAtStart);
     printSummary();
     return 0;
 }

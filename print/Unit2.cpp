@@ -3,6 +3,7 @@
 #include "print/reportrenderer.h"
 
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 TReportForm::TReportForm(QWidget *parent)
@@ -12,6 +13,13 @@ TReportForm::TReportForm(QWidget *parent)
     setObjectName(QStringLiteral("ReportForm"));
     setAttribute(Qt::WA_QuitOnClose, false);
     hide();
+}
+
+TReportForm::~TReportForm()
+{
+    // The preview window may belong to another window; it uses the printer,
+    // so it goes first.
+    delete preview_;
 }
 
 const report::Element *TReportForm::element(const QString &name) const
@@ -46,12 +54,19 @@ void TReportForm::print(QPrinter *printer) const
 
 void TReportForm::preview(QWidget *parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(&printer);
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The report's settings every time, whatever the last print changed.
+    setUpPrinter(printer_.get());
 
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(Report.title);
-    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &TReportForm::print);
-    dialog.exec();
+    if (!preview_) {
+        preview_ = new QPrintPreviewDialog(printer_.get(), parent);
+        preview_->setWindowTitle(Report.title);
+        connect(preview_, &QPrintPreviewDialog::paintRequested, this, &TReportForm::print);
+    } else if (auto *view = preview_->findChild<QPrintPreviewWidget *>()) {
+        // The window composes the page by itself only when first shown.
+        view->updatePreview();
+    }
+    preview_->setWindowState(preview_->windowState() | Qt::WindowMaximized);
+    preview_->exec();
 }

@@ -4,15 +4,20 @@
 
 #include "sheet/reportlayout.h"
 
+#include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QPrinter;
+class QPrintPreviewDialog;
 
 class TReportForm : public QWidget
 {
     Q_OBJECT
 public:
     explicit TReportForm(QWidget *parent = nullptr);
+    ~TReportForm() override;
 
     const report::Report &report() const { return Report; }
 
@@ -30,9 +35,13 @@ public:
     void print(QPrinter *printer) const;
 
     // Shows the composed sheet in a maximised preview window and returns when
-    // it is closed; only the user's command in that window prints.
+    // it is closed; only the user's command in that window prints. The window
+    // is made on first use and kept; each showing composes the sheet anew with
+    // the report's own printer settings.
     void preview(QWidget *parent);
 
 private:
     report::Report Report;
+    std::unique_ptr<QPrinter> printer_;
+    QPointer<QPrintPreviewDialog> preview_;
 };

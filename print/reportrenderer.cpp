@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace report {
 
@@ -14,6 +17,11 @@ namespace {
 
 constexpr qreal kMmPerInch = 25.4;
 constexpr qreal kPointsPerInch = 72;
+
+// The first prefix of a long text that is measured; then twice as long, and so on.
+constexpr qsizetype kFirstProbe = 64;
+// A centred word longer than this is not measured whole (see visiblePart).
+constexpr qsizetype kWholeCentredWord = 64;
 
 // Device units per millimetre, both ways.
 struct Scale {
@@ -57,8 +65,12 @@ void drawLabel(QPainter &painter, const Label &label, const Font &defaultFont, c
         text = label.caption;
         box.setWidth(metrics.horizontalAdvance(text));
     } else {
-        text = firstLine(label.caption, box.width(),
-                         [&metrics](const QString &s) { return metrics.horizontalAdvance(s); });
+        const auto measure = [&metrics](const QString &s) { return metrics.horizontalAdvance(s); };
+        // Only what can be seen is laid out: the first line, and of a word too
+        // wide for the label only what reaches into it. Two line heights past
+        // the edge no glyph's ink can reach back in.
+        text = visiblePart(firstLine(label.caption, box.width(), measure), box.width(),
+                           label.alignment == Align::Center, 2 * metrics.height(), measure);
     }
 
     if (!label.transparent)
@@ -98,32 +110,89 @@ void drawFrame(QPainter &painter, const Report &report, const Scale &scale)
 
 QString firstLine(const QString &text, qreal width, const std::function<qreal(const QString &)> &measure)
 {
-    // Only the first paragraph can be on the first line.
-    qsizetype end = 0;
-    while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
-        ++end;
-    const QString line = text.left(end);
-    if (measure(line) <= width)
-        return line;
-
-    // Break points are the starts of runs of spaces; the spaces at a break are dropped.
-    QString best;
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        if (line[i] != u' ' || line[i - 1] == u' ')
-            continue;
-        const QString candidate = line.left(i);
-        if (measure(candidate) > width)
-            break;
-        best = candidate;
+    // Only the first paragraph can be on the first line. (Two fast searches:
+    // a long text is not read character by character.)
+    qsizetype end = text.size();
+    for (const QChar lineEnd : {u'\n', u'\r'}) {
+        const qsizetype at = QStringView(text).first(end).indexOf(lineEnd);
+        if (at >= 0)
+            end = at;
     }
-    if (!best.trimmed().isEmpty())
-        return best;
+    const QString line = text.left(end);
+
+    // A text grows wider with every character, so nothing past the first
+    // prefix that is wider than the label can be on the line. That prefix is
+    // found by doubling, so a long text costs about twice what fits, not its
+    // whole length.
+    qsizetype bound = line.size();
+    for (qsizetype probe = kFirstProbe;; probe *= 2) {
+        if (probe >= line.size()) {
+            if (measure(line) <= width)
+                return line;
+            break;
+        }
+        if (measure(line.left(probe)) > width) {
+            bound = probe;
+            break;
+        }
+    }
+
+    // Break points are the starts of runs of spaces; the spaces at a break are
+    // dropped. The ones that fit come first: the last of those is the line.
+    std::vector<qsizetype> breaks;
+    for (qsizetype i = 1; i < bound; ++i)
+        if (line[i] == u' ' && line[i - 1] != u' ')
+            breaks.push_back(i);
+    const auto firstTooWide = std::partition_point(breaks.begin(), breaks.end(), [&](qsizetype i) {
+        return measure(line.left(i)) <= width;
+    });
+    if (firstTooWide != breaks.begin()) {
+        const QString best = line.left(*std::prev(firstTooWide));
+        if (!best.trimmed().isEmpty())
+            return best;
+    }
 
     qsizetype wordStart = 0;
     while (wordStart < line.size() && line[wordStart] == u' ')
         ++wordStart;
     const qsizetype wordEnd = line.indexOf(u' ', wordStart);
     return wordEnd < 0 ? line : line.left(wordEnd);
+}
+
+QString visiblePart(const QString &line, qreal width, bool centred, qreal slack,
+                    const std::function<qreal(const QString &)> &measure)
+{
+    if (centred) {
+        // Centred, the middle shows, where the word's own width puts it: a
+        // word is laid out whole up to a length far beyond what a centred
+        // label shows; of a longer one only its middle, centred in its place,
+        // so that the word is never laid out whole.
+        if (line.size() <= kWholeCentredWord)
+            return line;
+        for (qsizetype probe = kWholeCentredWord;; probe *= 2) {
+            if (probe >= line.size()) {
+                if (measure(line) <= width)
+                    return line;  // it fits: shown whole
+                break;
+            }
+            if (measure(line.left(probe)) > width)
+                break;
+        }
+        qsizetype from = (line.size() - kWholeCentredWord) / 2;
+        if (from > 0 && line[from].isLowSurrogate())
+            --from;
+        return line.mid(from, kWholeCentredWord);
+    }
+    // From the left, the label's edge cuts the line: what starts more than
+    // `slack` past the edge cannot reach into the label.
+    for (qsizetype probe = kFirstProbe; probe < line.size(); probe *= 2) {
+        if (measure(line.left(probe)) > width + slack) {
+            if (line[probe - 1].isHighSurrogate())
+                ++probe;
+            return line.left(probe);
+        }
+    }
+    return line;
 }
 
 QFont qtFont(const Font &font)

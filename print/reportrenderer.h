@@ -18,7 +18,16 @@ namespace report {
 // The first line of `text` when it is broken at spaces to lines of at most
 // `width` (in the units of `measure`): the longest run of whole words that fits.
 // When not even the first word fits, that word alone (the label clips it).
+// Of a long text only about twice what fits is measured.
 QString firstLine(const QString &text, qreal width, const std::function<qreal(const QString &)> &measure);
+
+// What of a first line can be seen in a label `width` wide, so that no more is
+// laid out: a line that fits whole; from the left, a prefix reaching `slack`
+// past the label's edge; centred, the line whole, but of a word of more than
+// 64 characters (many times what the narrow centred labels show) only its
+// middle 64.
+QString visiblePart(const QString &line, qreal width, bool centred, qreal slack,
+                    const std::function<qreal(const QString &)> &measure);
 
 QFont qtFont(const Font &font);
 

@@ -12,6 +12,9 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -102,6 +105,43 @@ QString numberedWords(int count)
     return words.join(QLatin1Char(' '));
 }
 
+// The first line as it was found before long texts were bounded: the whole
+// paragraph measured, then every break point from the start.
+QString wholeTextFirstLine(const QString &text, qreal width, const std::function<qreal(const QString &)> &measure)
+{
+    qsizetype end = 0;
+    while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+        ++end;
+    const QString line = text.left(end);
+    if (measure(line) <= width)
+        return line;
+    QString best;
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        if (line[i] != u' ' || line[i - 1] == u' ')
+            continue;
+        const QString candidate = line.left(i);
+        if (measure(candidate) > width)
+            break;
+        best = candidate;
+    }
+    if (!best.trimmed().isEmpty())
+        return best;
+    qsizetype wordStart = 0;
+    while (wordStart < line.size() && line[wordStart] == u' ')
+        ++wordStart;
+    const qsizetype wordEnd = line.indexOf(u' ', wordStart);
+    return wordEnd < 0 ? line : line.left(wordEnd);
+}
+
+QString repeated(const QString &piece, int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += piece;
+    text.truncate(length);
+    return text;
+}
+
 // A measure of the font a label is printed in, free of screen hinting.
 qreal textWidthMm(const QFont &font, const QString &text)
 {
@@ -124,6 +164,8 @@ private Q_SLOTS:
     void sheetHasItsNamedElements();
     void firstLine_data();
     void firstLine();
+    void firstLineOfLongTexts_data();
+    void firstLineOfLongTexts();
 
     void printFillsEveryLabelFromTheWindow();
     void clearAllGivesBlankTableOnNextSheet();
@@ -140,6 +182,7 @@ private Q_SLOTS:
 
     void previewPrintsOnlyOnCommand_data();
     void previewPrintsOnlyOnCommand();
+    void keptPreviewShowsTheSheetAsItIsNow();
 
 private:
     QTemporaryDir tmp_;
@@ -240,6 +283,40 @@ void TestPrint::firstLine()
     QFETCH(QString, expected);
     const auto characters = [](const QString &s) { return qreal(s.size()); };
     QCOMPARE(report::firstLine(text, width, characters), expected);
+}
+
+void TestPrint::firstLineOfLongTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("width");
+
+    const QString words = repeated(QStringLiteral("Choppa, Slugga, Stikkbombz, "), 30000);
+    QTest::newRow("words, narrow") << words << qreal(10);
+    QTest::newRow("words, wide") << words << qreal(300);
+    QTest::newRow("one word") << repeated(QStringLiteral("Waaagh"), 30000) << qreal(40);
+    QTest::newRow("leading spaces, then one word") << QString(100, u' ') + repeated(QStringLiteral("Waaagh"), 30000)
+                                                   << qreal(40);
+    QTest::newRow("long runs of spaces") << repeated(QStringLiteral("ab      "), 30000) << qreal(40);
+    QTest::newRow("a break at the first measured length")
+        << QString(63, u'x') + u' ' + repeated(QStringLiteral("y "), 30000) << qreal(70);
+    QTest::newRow("a short first paragraph") << QStringLiteral("Power klaw\n") + words << qreal(40);
+    QTest::newRow("a long first paragraph that fits") << words.left(500) + u'\n' + words << qreal(500);
+}
+
+void TestPrint::firstLineOfLongTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(qreal, width);
+
+    qsizetype measured = 0;
+    const auto counted = [&measured](const QString &s) {
+        measured += s.size();
+        return qreal(s.size());
+    };
+    const auto characters = [](const QString &s) { return qreal(s.size()); };
+    QCOMPARE(report::firstLine(text, width, counted), wholeTextFirstLine(text, width, characters));
+    // What is measured follows the width, not the length of the text.
+    QVERIFY2(measured <= 20 * (width + 64), qPrintable(QStringLiteral("%1 characters measured").arg(measured)));
 }
 
 void TestPrint::printFillsEveryLabelFromTheWindow()
@@ -671,6 +748,54 @@ void TestPrint::previewPrintsOnlyOnCommand()
         QVERIFY(texts.contains(QStringLiteral("Warboss")));
         QVERIFY(texts.contains(QStringLiteral("Rokkers")));
     }
+}
+
+void TestPrint::keptPreviewShowsTheSheetAsItIsNow()
+{
+    // The page as the preview holds it, drawn at one size whatever the zoom.
+    const auto shownPage = [](QPrintPreviewDialog *preview) {
+        auto *view = preview->findChild<QGraphicsView *>();
+        if (!view || !view->scene())
+            return QImage();
+        QImage page(420, 600, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        view->scene()->render(&painter, QRectF(page.rect()), view->scene()->sceneRect());
+        return page;
+    };
+
+    TOrks w;
+    edit(w, "ArmyName")->setText(QStringLiteral("Goff Rokkers"));
+    QPrintPreviewDialog *first = nullptr;
+    QImage firstPage;
+    runPrint(w, [&](QPrintPreviewDialog *preview) {
+        first = preview;
+        firstPage = shownPage(preview);
+        preview->printer()->setCopyCount(3);  // as the printer set-up may
+    });
+
+    edit(w, "ArmyName")->setText(QStringLiteral("Deathskulls"));
+    QPrintPreviewDialog *second = nullptr;
+    QImage secondPage;
+    int copies = 0;
+    runPrint(w, [&](QPrintPreviewDialog *preview) {
+        second = preview;
+        secondPage = shownPage(preview);
+        copies = preview->printer()->copyCount();
+    });
+
+    // A new window with the same list shows the page a first preview shows.
+    TOrks fresh;
+    edit(fresh, "ArmyName")->setText(QStringLiteral("Deathskulls"));
+    QImage freshPage;
+    runPrint(fresh, [&](QPrintPreviewDialog *preview) { freshPage = shownPage(preview); });
+
+    QVERIFY(first);
+    QCOMPARE(second, first);  // made once, then kept
+    QCOMPARE(copies, 1);      // the report's settings again
+    QVERIFY(!firstPage.isNull());
+    QVERIFY(secondPage != firstPage);
+    QCOMPARE(secondPage, freshPage);
 }
 
 QTEST_MAIN(TestPrint)
