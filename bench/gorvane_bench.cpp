@@ -407,47 +407,55 @@ ChildRun runChild(const std::string &program, const std::string &platform)
 
 void BM_Startup(benchmark::State &state, const std::string &platform)
 {
-    const std::string app = GORVANE_STARTUP_APP;
-    const std::string empty = GORVANE_STARTUP_EMPTY;
-    // Once each unmeasured, so that both start from a warm file cache.
-    if (!runChild(app, platform).ok || !runChild(empty, platform).ok) {
-        state.SkipWithError(("a start-up program failed on platform " + platform).c_str());
-        return;
-    }
-    Samples appTime, emptyTime;
-    std::vector<double> appMiB, emptyMiB;
-    bool appFirst = true;
-    for (auto _ : state) {
-        ChildRun a, e;
-        if (appFirst) {
-            a = runChild(app, platform);
-            e = runChild(empty, platform);
-        } else {
-            e = runChild(empty, platform);
-            a = runChild(app, platform);
-        }
-        appFirst = !appFirst;
-        if (!a.ok || !e.ok) {
-            state.SkipWithError("a start-up program failed");
+    // Gorvane, the empty window and the empty window with one label, in
+    // turns, each turn in another order.
+    const std::string programs[] = {GORVANE_STARTUP_APP, GORVANE_STARTUP_EMPTY, GORVANE_STARTUP_TEXT};
+    enum { App, Empty, Text, Count };
+    // Once each unmeasured, so that all start from a warm file cache.
+    for (const std::string &program : programs) {
+        if (!runChild(program, platform).ok) {
+            state.SkipWithError(("a start-up program failed on platform " + platform).c_str());
             return;
         }
-        appTime.addTo(state, a.time);
-        emptyTime.add(e.time);
-        appMiB.push_back(a.maxRssMiB);
-        emptyMiB.push_back(e.maxRssMiB);
     }
-    const Time am = appTime.median(), em = emptyTime.median();
-    const double ar = median(appMiB), er = median(emptyMiB);
-    state.counters["gorvane_ms"] = am.wall;
-    state.counters["empty_ms"] = em.wall;
-    state.counters["time_ratio"] = am.wall / em.wall;
-    state.counters["gorvane_MiB"] = ar;
-    state.counters["empty_MiB"] = er;
-    state.counters["memory_ratio"] = ar / er;
-    const std::string runs = std::to_string(appTime.wall.size());
-    report({"start-up to first idle frame, " + platform + " (" + runs + " pairs)", am.wall, am.cpu, "ms",
-            "empty window", em.wall, em.cpu, kStartupRatio});
-    report({"peak memory (max RSS), " + platform, ar, NAN, "MiB", "empty window", er, 0, kStartupRatio});
+    Samples times[Count];
+    std::vector<double> memory[Count];
+    int turn = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < Count; ++i) {
+            const int which = (turn + i) % Count;
+            const ChildRun run = runChild(programs[which], platform);
+            if (!run.ok) {
+                state.SkipWithError("a start-up program failed");
+                return;
+            }
+            if (which == App)
+                times[App].addTo(state, run.time);
+            else
+                times[which].add(run.time);
+            memory[which].push_back(run.maxRssMiB);
+        }
+        ++turn;
+    }
+    const Time app = times[App].median(), empty = times[Empty].median(), text = times[Text].median();
+    const double appMiB = median(memory[App]), emptyMiB = median(memory[Empty]), textMiB = median(memory[Text]);
+    state.counters["gorvane_ms"] = app.wall;
+    state.counters["empty_ms"] = empty.wall;
+    state.counters["time_ratio"] = app.wall / empty.wall;
+    state.counters["gorvane_MiB"] = appMiB;
+    state.counters["empty_MiB"] = emptyMiB;
+    state.counters["memory_ratio"] = appMiB / emptyMiB;
+    const std::string runs = " (" + std::to_string(times[App].wall.size()) + " runs each)";
+    report({"start-up to first idle frame, " + platform + runs, app.wall, app.cpu, "ms", "empty window", empty.wall,
+            empty.cpu, kStartupRatio});
+    report({"peak memory (max RSS), " + platform, appMiB, NAN, "MiB", "empty window", emptyMiB, 0, kStartupRatio});
+    // The same against the window with one label: what is Gorvane's own.
+    report({"  the same against the empty window with one label, " + platform, app.wall, app.cpu, "ms",
+            "one label", text.wall, text.cpu, kStartupRatio});
+    report({"  peak memory against the window with one label, " + platform, appMiB, NAN, "MiB", "one label",
+            textMiB, 0, kStartupRatio});
+    report({"  (the window with one label against the empty one, " + platform + ")", text.wall, text.cpu, "ms",
+            "empty window", empty.wall, empty.cpu, kStartupRatio});
 }
 
 // ---- Actions, each to the painted result ---------------------------------------
