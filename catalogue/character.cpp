@@ -26,27 +26,30 @@ std::function<QString(const EntryState &)> fixedUnit(const QString &text)
     return [text](const EntryState &) { return text; };
 }
 
-EntryDecl characterEntry(const CharacterSpec &spec)
+EntryDecl characterEntry(const CharacterDecl &character)
 {
-    const QString list = spec.prefix + QStringLiteral("List");
-    const QString count = spec.prefix + QStringLiteral("Count");
+    const QString list = character.prefix + QStringLiteral("List");
+    const QString count = character.prefix + QStringLiteral("Count");
     std::vector<CounterControl> counters;
-    for (const CounterKind &kind : spec.counters)
-        counters.push_back({spec.prefix + QLatin1String(kind.suffix), QLatin1String(kind.item)});
+    std::vector<ControlDecl> counterControls;
+    for (const CounterKind &kind : character.counters) {
+        counters.push_back({character.prefix + QLatin1String(kind.suffix), QLatin1String(kind.item)});
+        counterControls.push_back(counter(counters.back().name, counters.back().item, 0, 3));
+    }
 
     EntryDecl decl;
-    decl.prefix = spec.prefix;
-    decl.page = spec.page;
-    decl.code = spec.code;
-    decl.controls.push_back(checkList(list, spec.wargear));
-    for (const CounterControl &c : counters)
-        decl.controls.push_back(counter(c.name, c.item, 0, 3));
-    if (spec.models)
-        decl.controls.push_back(modelCount(count, spec.models->minimum, spec.models->maximum,
-                                           spec.models->start));
+    decl.prefix = character.prefix;
+    decl.page = character.page;
+    decl.code = character.code;
+    decl.boxes.push_back(listBox(checkList(list, character.wargear)));
+    if (!counters.empty())
+        decl.boxes.push_back(specialEquipment(counterControls));
+    if (character.models)
+        decl.boxes.push_back(mobsize(count, character.models->minimum, character.models->maximum,
+                                     character.models->start));
 
-    const bool multiplied = spec.models.has_value();
-    decl.points = [=, base = spec.base, freeItems = spec.freeItems](const EntryState &state) {
+    const bool multiplied = character.models.has_value();
+    decl.points = [=, base = character.base, freeItems = character.freeItems](const EntryState &state) {
         int price = base;
         for (const QString &item : state.ticked(list))
             if (!freeItems.contains(item))
@@ -55,8 +58,8 @@ EntryDecl characterEntry(const CharacterSpec &spec)
             price += n * wargearPoints(item);
         return multiplied ? price * state.value(count) : price;
     };
-    decl.row = [=, unit = spec.unit, profile = spec.profile, modifiers = spec.modifiers,
-                bonce = spec.bonceSteps, code = spec.code](const EntryState &state) {
+    decl.row = [=, unit = character.unit, profile = character.profile, modifiers = character.modifiers,
+                bonce = character.bonceSteps, code = character.code](const EntryState &state) {
         const QStringList ticked = state.ticked(list);
         return makeRow(unit(state), modifiedProfile(profile, ticked, modifiers, bonce),
                        characterEquipment(ticked, counted(counters, state)), code);

@@ -26,7 +26,7 @@ struct ModelCountRange {
     int start = 0;
 };
 
-struct CharacterSpec {
+struct CharacterDecl {
     QString prefix;
     QStringList page;
     QString code;
@@ -41,7 +41,7 @@ struct CharacterSpec {
     SaveSteps bonceSteps = standardBonceSteps();
 };
 
-EntryDecl characterEntry(const CharacterSpec &spec);
+EntryDecl characterEntry(const CharacterDecl &character);
 
 // Column 1 that never changes.
 std::function<QString(const EntryState &)> fixedUnit(const QString &text);

@@ -13,25 +13,25 @@ EntryDecl boarboyz()
     const QString count = QStringLiteral("CUBBCount");
     const QString frag = QStringLiteral("CUBBFrag");
     const QString krak = QStringLiteral("CUBBKrak");
-    const QString bombz = QStringLiteral("Stikkbombz");
-
-    // The stikkbombz box stands at the top left, below the page's note.
-    const ControlDecl fragBox =
-        placed(checkBox(frag, QStringLiteral("Frag"), bombz), QRect(8, 24, 121, 69), QStringLiteral("CUBBBombz"));
 
     EntryDecl decl;
     decl.prefix = QStringLiteral("CUBB");
     decl.page = {"Custom", "Boarboyz", "Boarboyz"};
     decl.code = QStringLiteral("FA");
-    decl.controls = {fragBox, checkBox(krak, QStringLiteral("Krak"), bombz),
-                     modelCount(count, 2, 10, 5)};
+    decl.boxes = {
+        // At the top left, below the page's note.
+        box(QStringLiteral("Stikkbombz"), QRect(8, 24, 121, 69),
+            {checkBox(frag, QStringLiteral("Frag")), checkBox(krak, QStringLiteral("Krak"))},
+            QStringLiteral("CUBBBombz")),
+        mobsize(count, 2, 10, 5),
+    };
     decl.notes = {QStringLiteral("The Boarboyz are armed with a slugga and a choppa.")};
     decl.points = [=](const EntryState &state) {
         return state.value(count) * (15 + (state.checked(frag) ? 1 : 0) + (state.checked(krak) ? 2 : 0));
     };
     decl.row = [=](const EntryState &state) {
         return makeRow(state.valueText(count) + QStringLiteral(" Boarboyz"),
-                       profileOf("4", "2", "3", "4", "1", "2", "2", "7", "4+"),
+                       changed(boyProfile(), {{Sv, "4+"}}),
                        QStringLiteral("Choppa, Slugga") +
                            stikkbombzPiece(state.checked(frag), state.checked(krak)),
                        QStringLiteral("FA"));
@@ -68,7 +68,7 @@ std::vector<EntryDecl> customEntries()
         characterEntry({.prefix = "CUBBN", .page = {"Custom", "Boarboyz", "Nob"}, .code = "fa",
                         .wargear = shortNobWargear(), .counters = {}, .base = 37,
                         .freeItems = {"Slugga", "Choppa", "'Eavy armour"}, .unit = fixedUnit("- Nob"),
-                        .profile = profileOf("4", "2", "4", "4", "2", "3", "3", "7", "4+"),
+                        .profile = changed(nobProfile(), {{Sv, "4+"}}),
                         .modifiers = characterModifiers("6", "8", {}, "8")}),
         weirdboy(),
     };

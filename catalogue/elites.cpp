@@ -9,14 +9,16 @@ namespace catalogue {
 
 namespace {
 
+// A boy of an Elites mob, with the mob's strength and save.
 Profile boyz(const char *s, const char *sv)
 {
-    return {"4", "2", s, "4", "1", "2", "2", "7", sv};
+    return changed(boyProfile(), {{S, s}, {Sv, sv}});
 }
 
+// A Nob with the save of his mob.
 Profile nob(const char *sv)
 {
-    return {"4", "2", "4", "4", "2", "3", "3", "7", sv};
+    return changed(nobProfile(), {{Sv, sv}});
 }
 
 QStringList page(const char *group, const char *entry)
@@ -60,7 +62,7 @@ std::vector<EntryDecl> eliteEntries()
                   .models = {4, 10, 8}, .perModel = 10, .unit = " Kommandos",
                   .profile = boyz("3", "-"), .equipment = shootaOrChoppa,
                   .options = {heavyWeaponChoice("EKMWeapon", mobBox(0, 3)),
-                              stikkbombz("EKM", mobBox(1, 3)), tankbustaBombz("EKM", 3)}}),
+                              stikkbombz("EKM", mobBox(1, 3), 3)}}),
         eliteNob("EKMN", "Kommandos", shortNobWargear(), 21, anyBoyzWeapon, "-", shortNob,
                  kommandoBonce),
 

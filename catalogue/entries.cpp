@@ -7,8 +7,7 @@ const std::vector<EntryDecl> &allEntries()
     static const std::vector<EntryDecl> entries = [] {
         std::vector<EntryDecl> all;
         for (auto category : {hqEntries, eliteEntries, troopsEntries, fastAttackEntries,
-                              heavySupportEntries, lootasEntries, lootedVehicleEntries,
-                              specialCharacterEntries, customEntries})
+                              heavySupportEntries, specialCharacterEntries, customEntries})
             for (EntryDecl &decl : category())
                 all.push_back(std::move(decl));
         return all;

@@ -1,5 +1,6 @@
 #pragma once
-// Every catalogue entry, by force-organisation category, in page order.
+// Every catalogue entry, by force-organisation category, in the order of the
+// pages they stand on.
 
 #include "catalogue/entry.h"
 
@@ -11,7 +12,7 @@ std::vector<EntryDecl> hqEntries();
 std::vector<EntryDecl> eliteEntries();
 std::vector<EntryDecl> troopsEntries();
 std::vector<EntryDecl> fastAttackEntries();
-std::vector<EntryDecl> heavySupportEntries();   // Big Gunz, Dreadnought, Killer Kan, Battlewagon
+std::vector<EntryDecl> heavySupportEntries();   // the whole page, the next two included
 std::vector<EntryDecl> lootasEntries();
 std::vector<EntryDecl> lootedVehicleEntries();
 std::vector<EntryDecl> specialCharacterEntries();

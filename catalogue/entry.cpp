@@ -1,94 +1,182 @@
 #include "catalogue/entry.h"
 
+#include <stdexcept>
+
 namespace catalogue {
 
-ControlDecl checkList(const QString &name, const QStringList &items, const QString &box)
+namespace {
+
+// The number of a choice among `items` runs from the first to the last.
+ControlDecl choiceOf(ControlKind kind, const QString &name, const QStringList &items)
 {
-    return {ControlKind::CheckList, name, box, items, 0, 0, 0, box, {}};
+    return {.kind = kind, .name = name, .items = items, .maximum = int(items.size()) - 1};
 }
 
-ControlDecl counter(const QString &name, const QString &caption, int minimum, int maximum,
-                    int start, const QString &box)
+} // namespace
+
+ControlDecl checkList(const QString &name, const QStringList &items)
 {
-    return {ControlKind::Counter, name, caption, {}, minimum, maximum, start, box, {}};
+    return {.kind = ControlKind::CheckList, .name = name, .items = items};
+}
+
+ControlDecl counter(const QString &name, const QString &label, int minimum, int maximum, int start)
+{
+    return {.kind = ControlKind::Counter, .name = name, .label = label, .minimum = minimum,
+            .maximum = maximum, .start = start};
 }
 
 ControlDecl modelCount(const QString &name, int minimum, int maximum, int start)
 {
-    return {ControlKind::ModelCount, name, QStringLiteral("Mobsize"), {}, minimum, maximum, start,
-            QStringLiteral("Mobsize"), {}};
+    return {.kind = ControlKind::ModelCount, .name = name, .minimum = minimum, .maximum = maximum,
+            .start = start};
 }
 
-ControlDecl radioGroup(const QString &name, const QString &caption, const QStringList &items,
-                       int start, QRect geometry)
+ControlDecl dropDown(const QString &name, const QStringList &items, const QString &label)
 {
-    return {ControlKind::RadioGroup, name, caption, items, 0, int(items.size()) - 1, start, caption,
-            geometry};
-}
-
-ControlDecl dropDown(const QString &name, const QStringList &items, const QString &box, QRect geometry)
-{
-    return {ControlKind::DropDown, name, box, items, 0, int(items.size()) - 1, 0, box, geometry};
-}
-
-ControlDecl checkBox(const QString &name, const QString &caption, const QString &box)
-{
-    return {ControlKind::CheckBox, name, caption, {}, 0, 1, 0, box, {}};
-}
-
-ControlDecl trackBar(const QString &name, const QString &box, int minimum, int maximum, int start,
-                     const QStringList &endLabels, QRect geometry)
-{
-    return {ControlKind::TrackBar, name, box, endLabels, minimum, maximum, start, box, geometry};
-}
-
-ControlDecl pageSet(const QString &name, const QStringList &captions, const QStringList &pageNames,
-                    QRect geometry, int start)
-{
-    ControlDecl decl{ControlKind::PageSet, name, {}, captions, 0, int(captions.size()) - 1, start, {},
-                     geometry};
-    decl.pageNames = pageNames;
-    return decl;
-}
-
-ControlDecl placed(ControlDecl control, QRect box, const QString &boxName)
-{
-    control.geometry = box;
-    if (!boxName.isEmpty())
-        control.boxName = boxName;
+    ControlDecl control = choiceOf(ControlKind::DropDown, name, items);
+    control.label = label;
     return control;
+}
+
+ControlDecl checkBox(const QString &name, const QString &label)
+{
+    return {.kind = ControlKind::CheckBox, .name = name, .label = label, .maximum = 1};
+}
+
+ControlDecl trackBar(const QString &name, int minimum, int maximum, int start, const QStringList &endLabels)
+{
+    return {.kind = ControlKind::TrackBar, .name = name, .minimum = minimum, .maximum = maximum,
+            .start = start, .endLabels = endLabels};
+}
+
+ControlDecl pageSet(const QString &name, const QStringList &captions, const QStringList &pageNames, int start)
+{
+    ControlDecl control = choiceOf(ControlKind::PageSet, name, captions);
+    control.start = start;
+    control.pageNames = pageNames;
+    return control;
+}
+
+BoxDecl box(const QString &caption, QRect place, std::vector<ControlDecl> controls, const QString &name)
+{
+    return {caption, place, std::move(controls), name};
+}
+
+BoxDecl alone(ControlDecl control, QRect place)
+{
+    return {{}, place, {std::move(control)}};
+}
+
+BoxDecl radioGroup(const QString &name, const QString &caption, const QStringList &choices, QRect place,
+                   int columns)
+{
+    ControlDecl control = choiceOf(ControlKind::RadioGroup, name, choices);
+    control.columns = columns;
+    return {caption, place, {control}, name};
+}
+
+QRect linesPlace(int left, int top, int width, int lines)
+{
+    return QRect(left, top, width, 21 + 24 * lines);
+}
+
+BoxDecl listBox(ControlDecl list, const QString &caption)
+{
+    return box(caption, kListPlace, {std::move(list)});
+}
+
+BoxDecl specialEquipment(std::vector<ControlDecl> counters)
+{
+    const int lines = int(counters.size());
+    return box(QStringLiteral("Special equipment"), linesPlace(184, 0, 137, lines), std::move(counters));
+}
+
+BoxDecl mobsize(const QString &name, int minimum, int maximum, int start)
+{
+    return box(QStringLiteral("Mobsize"), kMobsizePlace, {modelCount(name, minimum, maximum, start)});
 }
 
 const ControlDecl *EntryDecl::control(const QString &name) const
 {
-    for (const ControlDecl &c : controls)
-        if (c.name == name)
-            return &c;
+    for (const BoxDecl &b : boxes)
+        for (const ControlDecl &c : b.controls)
+            if (c.name == name)
+                return &c;
     return nullptr;
+}
+
+const BoxDecl *EntryDecl::boxOf(const QString &control) const
+{
+    for (const BoxDecl &b : boxes)
+        for (const ControlDecl &c : b.controls)
+            if (c.name == control)
+                return &b;
+    return nullptr;
+}
+
+QString boxName(const EntryDecl &entry, const BoxDecl &box)
+{
+    if (!box.name.isEmpty())
+        return box.name;
+    QString caption = box.caption;
+    caption.remove(u' ');
+    return (box.onPage.isEmpty() ? entry.prefix : box.onPage) + QStringLiteral("Box") + caption;
 }
 
 EntryState EntryState::initial(const EntryDecl &decl)
 {
     EntryState state;
     state.decl_ = &decl;
-    for (const ControlDecl &c : decl.controls)
-        state.values_.insert(c.name, Value{c.start, false, {}});
+    for (const BoxDecl &b : decl.boxes)
+        for (const ControlDecl &c : b.controls)
+            state.values_.insert(c.name, Value{c.start, {}});
     return state;
+}
+
+[[noreturn]] void EntryState::refuse(const QString &name) const
+{
+    throw std::invalid_argument(QStringLiteral("%1 has no control \"%2\"")
+                                    .arg(decl_ ? decl_->prefix : QStringLiteral("An entry without controls"), name)
+                                    .toStdString());
+}
+
+const ControlDecl &EntryState::declOf(const QString &name) const
+{
+    const ControlDecl *control = decl_ ? decl_->control(name) : nullptr;
+    if (!control)
+        refuse(name);
+    return *control;
+}
+
+const EntryState::Value &EntryState::valueOf(const QString &name) const
+{
+    const auto it = values_.constFind(name);
+    if (it == values_.cend())
+        refuse(name);
+    return *it;
+}
+
+EntryState::Value &EntryState::valueOf(const QString &name)
+{
+    const auto it = values_.find(name);
+    if (it == values_.end())
+        refuse(name);
+    return *it;
 }
 
 QStringList EntryState::ticked(const QString &list) const
 {
-    return values_.value(list).ticked;
+    return valueOf(list).ticked;
 }
 
 bool EntryState::isTicked(const QString &list, const QString &item) const
 {
-    return values_.value(list).ticked.contains(item);
+    return valueOf(list).ticked.contains(item);
 }
 
 int EntryState::value(const QString &name) const
 {
-    return values_.value(name).number;
+    return valueOf(name).number;
 }
 
 QString EntryState::valueText(const QString &name) const
@@ -98,50 +186,58 @@ QString EntryState::valueText(const QString &name) const
 
 QString EntryState::choice(const QString &name) const
 {
-    const ControlDecl *c = decl_ ? decl_->control(name) : nullptr;
+    const QStringList &items = declOf(name).items;
     const int index = value(name);
-    if (!c || index < 0 || index >= c->items.size())
-        return {};
-    return c->items[index];
+    return index >= 0 && index < items.size() ? items[index] : QString();
 }
 
 bool EntryState::checked(const QString &name) const
 {
-    return values_.value(name).on;
+    return value(name) != 0;
 }
+
+namespace {
+
+void refuseItem(const ControlDecl &control, const QString &item)
+{
+    if (!control.items.contains(item))
+        throw std::invalid_argument(
+            QStringLiteral("%1 offers no \"%2\"").arg(control.name, item).toStdString());
+}
+
+} // namespace
 
 EntryState &EntryState::tick(const QString &list, const QStringList &items)
 {
-    Value &v = values_[list];
-    const ControlDecl *c = decl_ ? decl_->control(list) : nullptr;
-    QStringList all = v.ticked + items;
+    const ControlDecl &control = declOf(list);
+    for (const QString &item : items)
+        refuseItem(control, item);
+    Value &v = valueOf(list);
+    const QStringList all = v.ticked + items;
     v.ticked.clear();
-    if (c) {
-        for (const QString &item : c->items)  // keep the list's order
-            if (all.contains(item))
-                v.ticked << item;
-    } else {
-        v.ticked = all;
-    }
+    for (const QString &item : control.items)  // keep the list's order
+        if (all.contains(item))
+            v.ticked << item;
     return *this;
 }
 
 EntryState &EntryState::set(const QString &name, int value)
 {
-    values_[name].number = value;
+    valueOf(name).number = value;
     return *this;
 }
 
 EntryState &EntryState::choose(const QString &name, const QString &item)
 {
-    const ControlDecl *c = decl_ ? decl_->control(name) : nullptr;
-    values_[name].number = c ? int(c->items.indexOf(item)) : -1;
+    const ControlDecl &control = declOf(name);
+    refuseItem(control, item);
+    valueOf(name).number = int(control.items.indexOf(item));
     return *this;
 }
 
 EntryState &EntryState::check(const QString &name, bool on)
 {
-    values_[name].on = on;
+    valueOf(name).number = on ? 1 : 0;
     return *this;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A catalogue entry is declared once: its prefix, its page, its category code,
-// its controls, its points rule and its row builder. The window builds the
-// entry's page from the declaration; the rules read an EntryState, a plain
+// its boxes of controls, its points rule and its row builder. The window builds
+// the entry's page from the declaration; the rules read an EntryState, a plain
 // read-only view of the option values, which a test can build from a literal.
 
 #include "armylist/armylist.h"
@@ -17,59 +17,77 @@
 
 namespace catalogue {
 
+// Every control holds one value: a number (a count, a track bar's position,
+// the index of a choice, 1 for a ticked check box) or, for a check list, the
+// items ticked.
 enum class ControlKind {
     CheckList,   // items with tick boxes
-    Counter,     // a read-only count with up-down arrows, in "Special equipment" or a box of its own
-    ModelCount,  // the mob's size, in "Mobsize"
-    RadioGroup,  // one choice of several
+    Counter,     // a read-only count with up-down arrows, behind its label
+    ModelCount,  // the mob's size, alone in its "Mobsize" box
+    RadioGroup,  // one choice of several; its box is the group
     DropDown,    // one choice of several, in a list limited to its items
     CheckBox,
     TrackBar,    // vertical slider, its minimum at the top
     PageSet,     // an inner page control: which of its pages is shown
 };
+inline constexpr int kControlKindCount = 8;
 
 struct ControlDecl {
     ControlKind kind;
-    QString name;        // the control's objectName, such as "HQWBAmmoRunt"
-    QString caption;     // label, box caption or check-box text
-    QStringList items;   // check list, radio group, drop-down, page set; a track bar's end labels
-    int minimum = 0;
+    QString name;             // the control's objectName, such as "HQWBAmmoRunt"
+    QString label = {};       // the text shown with it: a counter's or drop-down's label, a check box's text
+    QStringList items = {};   // what its value ticks or chooses among: list items, choices, pages
+    int minimum = 0;          // the range of its number
     int maximum = 0;
-    int start = 0;       // counter value, or the index chosen at start
-    QString box;         // caption of the box it stands in, where not the shared layout's
-    QRect geometry;      // of that box, where the layout gives it
-    QString boxName = {}; // objectName of that box, where it has one of its own
-    // Where a control stands and how it is drawn, beyond the shared layout:
-    QString onPage = {};          // objectName of the inner page it stands on; empty: the entry's page
-    QStringList pageNames = {};   // a page set: objectNames of its pages (their captions are the items)
-    int columns = 1;              // a radio group: columns its choices fill, each from the top
+    int start = 0;            // its number at start-up
+    QStringList endLabels = {};  // a track bar: the texts beside its top and its bottom end
+    QStringList pageNames = {};  // a page set: the objectNames of its pages, in order
+    int columns = 1;             // a radio group: the columns its choices fill, each from the top
 };
 
-ControlDecl checkList(const QString &name, const QStringList &items,
-                      const QString &box = QStringLiteral("Equipment"));
-ControlDecl counter(const QString &name, const QString &caption, int minimum, int maximum,
-                    int start = 0, const QString &box = QStringLiteral("Special equipment"));
+ControlDecl checkList(const QString &name, const QStringList &items);
+ControlDecl counter(const QString &name, const QString &label, int minimum, int maximum, int start = 0);
 ControlDecl modelCount(const QString &name, int minimum, int maximum, int start);
-ControlDecl radioGroup(const QString &name, const QString &caption, const QStringList &items,
-                       int start = 0, QRect geometry = {});
-ControlDecl dropDown(const QString &name, const QStringList &items, const QString &box,
-                     QRect geometry = {});
-ControlDecl checkBox(const QString &name, const QString &caption, const QString &box);
-// The same control, its box standing at `box` (and named `boxName`, where given).
-ControlDecl placed(ControlDecl control, QRect box, const QString &boxName = {});
-
-// A control whose box is empty stands on its own at its geometry: a check box
-// with its caption, a drop-down or counter with its caption as a label in front.
-
-// A vertical track bar from `minimum` (top) to `maximum` (bottom); `endLabels`,
-// if any, name its top and its bottom end beside it.
-ControlDecl trackBar(const QString &name, const QString &box, int minimum, int maximum, int start,
-                     const QStringList &endLabels = {}, QRect geometry = {});
-// An inner page control at `geometry` on the entry's page, with pages captioned
-// `captions` and named `pageNames`; its value is the index of the page shown.
-// Controls stand on one of its pages through ControlDecl::onPage.
+ControlDecl dropDown(const QString &name, const QStringList &items, const QString &label = {});
+ControlDecl checkBox(const QString &name, const QString &label);
+// A vertical track bar from `minimum` (top) to `maximum` (bottom).
+ControlDecl trackBar(const QString &name, int minimum, int maximum, int start,
+                     const QStringList &endLabels = {});
+// An inner page control with pages captioned `captions` and named `pageNames`;
+// boxes stand on one of its pages through BoxDecl::onPage.
 ControlDecl pageSet(const QString &name, const QStringList &captions, const QStringList &pageNames,
-                    QRect geometry, int start = 0);
+                    int start = 0);
+
+// A box on an entry's page: a frame with its caption on the frame line,
+// holding its controls one per line from the top (a check list, a model count,
+// a track bar or a radio group fills it). A box without a caption has no
+// frame: its one control stands alone at the box's place, a drop-down or a
+// counter behind its label.
+struct BoxDecl {
+    QString caption;
+    QRect place;                        // on the page it stands on
+    std::vector<ControlDecl> controls;
+    QString name = {};                  // its objectName; empty: see boxName()
+    QString onPage = {};                // objectName of the inner page it stands on; empty: the entry's page
+};
+
+BoxDecl box(const QString &caption, QRect place, std::vector<ControlDecl> controls,
+            const QString &name = {});
+BoxDecl alone(ControlDecl control, QRect place);
+// A radio group is a box of its own, named as the control.
+BoxDecl radioGroup(const QString &name, const QString &caption, const QStringList &choices, QRect place,
+                   int columns = 1);
+
+// The shared layout, in pixels on the entry's page: the check list at the top
+// left, the counters of special equipment at its right, one line each, the
+// model count above "Summary" at the bottom right.
+inline constexpr QRect kListPlace{8, 0, 169, 141};
+inline constexpr QRect kMobsizePlace{264, 96, 57, 45};
+inline constexpr QRect kSummaryPlace{328, 96, 121, 45};
+QRect linesPlace(int left, int top, int width, int lines);  // a box of `lines` lines of 24 pixels
+BoxDecl listBox(ControlDecl list, const QString &caption = QStringLiteral("Equipment"));
+BoxDecl specialEquipment(std::vector<ControlDecl> counters);
+BoxDecl mobsize(const QString &name, int minimum, int maximum, int start);
 
 class EntryState;
 
@@ -93,7 +111,7 @@ struct EntryDecl {
     QString prefix;                  // "HQWB"
     QStringList page;                // captions from the top page down: {"HQ", "Warboss", "Warboss"}
     QString code;                    // category code written in column 13
-    std::vector<ControlDecl> controls;
+    std::vector<BoxDecl> boxes;      // in the order they are made
     std::function<int(const EntryState &)> points;         // the points rule (<PFX>Calc); none
                                                            // for a framed entry, which pastes a fixed cost
     std::function<army::Row(const EntryState &)> row;      // the row it pastes (<PFX>PasteClick)
@@ -101,27 +119,38 @@ struct EntryDecl {
     bool editablePoints = false;     // the one points field the user may type into
     QStringList notes = {};          // lines of information at the top of the page
     std::optional<EntryFrame> frame = std::nullopt;
-    // Ranges that follow the options, brought up to date before each recompute;
-    // a value outside its new range is pulled into it. None for most entries.
+    // Ranges that follow the options, brought up to date when the page is
+    // made and before each recompute; a value outside its new range is pulled
+    // into it. None for most entries.
     std::function<std::vector<ControlRange>(const EntryState &)> ranges = {};
 
     QString pointsName() const { return prefix + QStringLiteral("Points"); }
     QString pasteName() const { return pasteButton.isEmpty() ? prefix + QStringLiteral("Paste") : pasteButton; }
+    // The control of that name, and the box it stands in; null where there is none.
     const ControlDecl *control(const QString &name) const;
+    const BoxDecl *boxOf(const QString &control) const;
 };
 
-// The option values of one entry, by control name.
+// A box's objectName: its own name where it has one, else the entry's prefix
+// (or, on an inner page, that page's name), "Box" and its caption without blanks.
+QString boxName(const EntryDecl &entry, const BoxDecl &box);
+
+// The option values of one entry, by control name. Asking for or setting a
+// control the entry does not have, or an item its list or choice does not
+// offer, is a mistake in the caller: it throws std::invalid_argument naming
+// the entry and the name, rather than answering with a default.
 class EntryState
 {
 public:
+    EntryState() = default;  // an entry without controls
     // The settings the entry's controls have at start-up.
     static EntryState initial(const EntryDecl &decl);
 
     QStringList ticked(const QString &list) const;       // ticked items, in list order
     bool isTicked(const QString &list, const QString &item) const;
-    int value(const QString &name) const;                 // counter, model count, slider; index of a choice
+    int value(const QString &name) const;                 // the control's number
     QString valueText(const QString &name) const;         // the decimal text a counter shows
-    QString choice(const QString &name) const;            // text of the chosen radio or drop-down item
+    QString choice(const QString &name) const;            // the item chosen; empty where the index is none
     bool checked(const QString &name) const;
 
     // Changes, for building a state by hand; they return the state for chaining.
@@ -133,9 +162,13 @@ public:
 private:
     struct Value {
         int number = 0;
-        bool on = false;
         QStringList ticked;
     };
+    [[noreturn]] void refuse(const QString &name) const;
+    const ControlDecl &declOf(const QString &name) const;
+    const Value &valueOf(const QString &name) const;
+    Value &valueOf(const QString &name);
+
     const EntryDecl *decl_ = nullptr;
     QHash<QString, Value> values_;
 };

@@ -29,7 +29,7 @@ EntryDecl trukkBoyz()
                      .models = {4, 10, 8},
                      .perModel = 9,
                      .unit = " Trukk Boyz",
-                     .profile = profileOf("4", "2", "3", "4", "1", "2", "2", "7", "6+"),
+                     .profile = boyProfile(),
                      .equipment = "Shoota or Choppa & Slugga",
                      .options = {heavyWeaponChoice("FATBWeapon", QRect(184, 0, 137, 93))}});
 }
@@ -47,12 +47,12 @@ EntryDecl warbikeSquadron()
     decl.prefix = QStringLiteral("FAWS");
     decl.page = {"Fast Attack", "Warbike Squadron", "Warbike Squadron"};
     decl.code = QStringLiteral("FA");
-    decl.controls = {radioGroup(bikes, QStringLiteral("Bikes"), {"Warbikes", "Assault bikes"}),
-                     modelCount(count, 2, 10, 5)};
+    decl.boxes = {radioGroup(bikes, QStringLiteral("Bikes"), {"Warbikes", "Assault bikes"}, QRect(184, 0, 137, 57)),
+                  mobsize(count, 2, 10, 5)};
     decl.points = [=](const EntryState &state) { return state.value(count) * (assault(state) ? 20 : 30); };
     decl.row = [=](const EntryState &state) {
         return makeRow(state.valueText(count) + u' ' + state.choice(bikes),
-                       profileOf("4", "2", "3", "5", "1", "2", "2", "7", "6+"),
+                       changed(boyProfile(), {{T, "5"}}),  // a bike makes a boy tougher
                        assault(state) ? QStringLiteral("Close combat weapon, Slugga")
                                       : QStringLiteral("Twin big shootas"),
                        QStringLiteral("FA"));
@@ -82,20 +82,15 @@ EntryDecl warbuggy()
     decl.prefix = QStringLiteral("FAWT");
     decl.page = {"Fast Attack", "Warbuggies/Wartraks", "Warbuggies/Wartraks"};
     decl.code = QStringLiteral("FA");
-    decl.controls = {
-        checkList(list, wagonUpgrades(), QStringLiteral("Vehicle upgrades")),
+    decl.boxes = {
+        listBox(checkList(list, wagonUpgrades()), QStringLiteral("Vehicle upgrades")),
         radioGroup(weapon, QStringLiteral("Weapon"),
-                   {"Twin big shoota", "Twin rokkit launcha", "Mega blasta", "Skorcha"}),
+                   {"Twin big shoota", "Twin rokkit launcha", "Mega blasta", "Skorcha"}, QRect(184, 0, 137, 93)),
         // Beside the weapons, above "Summary": below them it would run off the page.
-        radioGroup(entry, QStringLiteral("Entry"), {"Primary", "Secondary"}, 0,
-                   QRect(328, 0, 121, 57)),
+        radioGroup(entry, QStringLiteral("Entry"), {"Primary", "Secondary"}, QRect(328, 0, 121, 57)),
     };
     decl.points = [=](const EntryState &state) {
-        const QStringList ticked = state.ticked(list);
-        int price = 30 + lookup(weapons, state.choice(weapon)).points + upgradesWithoutArmourPlates(ticked);
-        if (ticked.contains(QLatin1String("Armour plates")))
-            price += armourPlatesCharge(price);
-        return price;
+        return lightVehiclePoints(30 + lookup(weapons, state.choice(weapon)).points, state.ticked(list));
     };
     decl.row = [=](const EntryState &state) {
         const QString code = primaryOrSecondaryCode(state.choice(entry), QStringLiteral("FA"));
@@ -122,8 +117,8 @@ EntryDecl bikeNob()
     decl.prefix = QStringLiteral("FAWSN");
     decl.page = {"Fast Attack", "Warbike Squadron", "Nob"};
     decl.code = QStringLiteral("fa");
-    decl.controls = {checkList(list, shortNobWargear()),
-                     radioGroup(bike, QStringLiteral("Bike"), {"Warbike", "Assault bike"})};
+    decl.boxes = {listBox(checkList(list, shortNobWargear())),
+                  radioGroup(bike, QStringLiteral("Bike"), {"Warbike", "Assault bike"}, QRect(184, 0, 137, 57))};
     decl.points = [=](const EntryState &state) {
         const bool assault = state.choice(bike) == QLatin1String("Assault bike");
         int price = assault ? 42 : 52;
@@ -135,8 +130,7 @@ EntryDecl bikeNob()
     decl.row = [=](const EntryState &state) {
         const QStringList ticked = state.ticked(list);
         return makeRow(QStringLiteral("- Nob"),
-                       modifiedProfile(profileOf("4", "2", "4", "5", "2", "3", "3", "7", "6+"), ticked,
-                                       modifiers),
+                       modifiedProfile(changed(nobProfile(), {{T, "5"}}), ticked, modifiers),
                        characterEquipment(QStringList{state.choice(bike)} + ticked, {}),
                        QStringLiteral("fa"));
     };
@@ -152,7 +146,7 @@ std::vector<EntryDecl> fastAttackEntries()
         characterEntry({.prefix = "FATBN", .page = {"Fast Attack", "Trukk Boyz", "Nob"}, .code = "fa",
                         .wargear = nobWargear(), .counters = {kAmmoRunt, kAttackSquig}, .base = 20,
                         .freeItems = {"Slugga", "Choppa", "Shoota"}, .unit = fixedUnit("- Nob"),
-                        .profile = profileOf("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
+                        .profile = nobProfile(),
                         .modifiers = characterModifiers("6", "8", "8", "8")}),
         wartrukkEntry("FATBW", {"Fast Attack", "Trukk Boyz", "Wartrukk"}, "fa"),
         warbuggy(),

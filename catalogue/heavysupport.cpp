@@ -1,8 +1,9 @@
 // Heavy Support: the Big Gunz battery with its Slaver and Mekboy, the Ork
-// dreadnought, the Killer Kan and the Battlewagon.
+// dreadnought, the Killer Kan and the Battlewagon; the page also holds the
+// Lootas and the looted vehicles, which have files of their own.
 #include "catalogue/character.h"
-#include "catalogue/costtables.h"
 #include "catalogue/entries.h"
+#include "catalogue/vehicles.h"
 #include "catalogue/wargearlists.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 namespace catalogue {
 
 namespace {
-
-const QString kArmourPlates = QStringLiteral("Armour plates");
 
 // --- Big Gunz battery -------------------------------------------------------
 
@@ -31,19 +30,17 @@ EntryDecl bigGunz()
     const QString weapons = QStringLiteral("HSBGWeapons");
     const QString gretchins = QStringLiteral("HSBGGretchins");
     const QString count = QStringLiteral("HSBGCount");
-    QStringList choices;
-    for (const GunKind &kind : kGunKinds)
-        choices << QLatin1String(kind.choice);
 
     EntryDecl decl;
     decl.prefix = QStringLiteral("HSBG");
     decl.page = {"Heavy Support", "Big Gunz Battery", "Big Gunz Battery"};
     decl.code = QStringLiteral("HS");
-    decl.controls = {
-        radioGroup(weapons, QStringLiteral("Big Gunz"), choices, 0, QRect(8, 0, 169, 75)),
-        placed(counter(gretchins, QStringLiteral("Additional gretchins"), 0, 9, 0, QStringLiteral("Options")),
-               QRect(8, 96, 169, 45)),
-        modelCount(count, 1, 3, 3),
+    decl.boxes = {
+        radioGroup(weapons, QStringLiteral("Big Gunz"), itemsOf(kGunKinds, &GunKind::choice),
+                   QRect(8, 0, 169, 75)),
+        box(QStringLiteral("Options"), QRect(8, 96, 169, 45),
+            {counter(gretchins, QStringLiteral("Additional gretchins"), 0, 9)}),
+        mobsize(count, 1, 3, 3),
     };
     decl.points = [=](const EntryState &state) {
         return 30 * state.value(count) + 3 * state.value(gretchins);
@@ -74,14 +71,12 @@ struct UpgradeBox {
 constexpr UpgradeBox kUpgradeBoxes[] = {
     {"AP", "Armour plates"}, {"SL", "Searchlight"}, {"SC", "Stikkbomb chucka"}};
 
-std::vector<ControlDecl> upgradeBoxes(const QString &prefix, QRect geometry)
+BoxDecl upgradeBoxes(const QString &prefix, QRect place)
 {
     std::vector<ControlDecl> boxes;
     for (const UpgradeBox &b : kUpgradeBoxes)
-        boxes.push_back(checkBox(prefix + QLatin1String(b.suffix), QLatin1String(b.item),
-                                 QStringLiteral("Vehicle upgrades")));
-    boxes.front().geometry = geometry;  // the box goes where its first control says
-    return boxes;
+        boxes.push_back(checkBox(prefix + QLatin1String(b.suffix), QLatin1String(b.item)));
+    return box(QStringLiteral("Vehicle upgrades"), place, boxes);
 }
 
 QStringList tickedUpgrades(const EntryState &state, const QString &prefix)
@@ -91,15 +86,6 @@ QStringList tickedUpgrades(const EntryState &state, const QString &prefix)
         if (state.checked(prefix + QLatin1String(b.suffix)))
             ticked << QLatin1String(b.item);
     return ticked;
-}
-
-// "Armour plates" at a flat charge of the walker's own, the others as the table prices them.
-int upgradePoints(const QStringList &ticked, int armourPlates)
-{
-    int sum = 0;
-    for (const QString &item : ticked)
-        sum += item == kArmourPlates ? armourPlates : vehicleUpgradePoints(item);
-    return sum;
 }
 
 // --- Ork dreadnought --------------------------------------------------------
@@ -132,23 +118,19 @@ const DreadnoughtWeapon &armWeapon(const EntryState &state, const Arm &arm)
 EntryDecl dreadnought()
 {
     const QString prefix = QStringLiteral("HSOD");
-    QStringList weapons;
-    for (const DreadnoughtWeapon &w : kDreadnoughtWeapons)
-        weapons << QLatin1String(w.item);
+    const QStringList weapons = itemsOf(kDreadnoughtWeapons, &DreadnoughtWeapon::item);
 
     EntryDecl decl;
     decl.prefix = prefix;
     decl.page = {"Heavy Support", "Ork Dreadnought", "Ork Dreadnought"};
     decl.code = QStringLiteral("HS");
-    decl.controls = {
-        radioGroup(kArms[0].weapon, QStringLiteral("Left weapon"), weapons, 0, QRect(8, 0, 109, 93)),
-        radioGroup(kArms[1].weapon, QStringLiteral("Right weapon"), weapons, 0, QRect(124, 0, 109, 93)),
-        placed(checkBox(kArms[0].twin, QStringLiteral("Left"), QStringLiteral("Twin-linked")),
-               QRect(240, 0, 65, 69)),
-        checkBox(kArms[1].twin, QStringLiteral("Right"), QStringLiteral("Twin-linked")),
+    decl.boxes = {
+        radioGroup(kArms[0].weapon, QStringLiteral("Left weapon"), weapons, QRect(8, 0, 109, 93)),
+        radioGroup(kArms[1].weapon, QStringLiteral("Right weapon"), weapons, QRect(124, 0, 109, 93)),
+        box(QStringLiteral("Twin-linked"), QRect(240, 0, 65, 69),
+            {checkBox(kArms[0].twin, QStringLiteral("Left")), checkBox(kArms[1].twin, QStringLiteral("Right"))}),
+        upgradeBoxes(prefix, QRect(312, 0, 137, 93)),
     };
-    for (ControlDecl &box : upgradeBoxes(prefix, QRect(312, 0, 137, 93)))
-        decl.controls.push_back(box);
 
     decl.points = [=](const EntryState &state) {
         int price = 70;
@@ -194,12 +176,12 @@ EntryDecl killerKan()
     decl.prefix = prefix;
     decl.page = {"Heavy Support", "Killer Kan", "Killer Kan"};
     decl.code = QStringLiteral("HS");
-    decl.controls = upgradeBoxes(prefix, QRect(8, 0, 169, 93));
-    decl.controls.push_back(radioGroup(weapon, QStringLiteral("Weapon"),
-                                       {"Big shoota", "Rokkit launcha", "Skorcha"}, 0,
-                                       QRect(184, 0, 137, 75)));
-    decl.controls.push_back(radioGroup(entry, QStringLiteral("Entry"), {"Primary", "Secondary"}, 0,
-                                       QRect(328, 0, 121, 57)));
+    decl.boxes = {
+        upgradeBoxes(prefix, QRect(8, 0, 169, 93)),
+        radioGroup(weapon, QStringLiteral("Weapon"), {"Big shoota", "Rokkit launcha", "Skorcha"},
+                   QRect(184, 0, 137, 75)),
+        radioGroup(entry, QStringLiteral("Entry"), {"Primary", "Secondary"}, QRect(328, 0, 121, 57)),
+    };
     // The weapon comes with the kan: only the upgrades change its price.
     decl.points = [=](const EntryState &state) {
         return 45 + upgradePoints(tickedUpgrades(state, prefix), 5);
@@ -233,22 +215,19 @@ EntryDecl battlewagon()
     const QString list = QStringLiteral("HSBWList");
     const QStringList slots{"HSBWWpn1", "HSBWWpn2", "HSBWWpn3"};
     const QString bolton = QStringLiteral("HSBWBolton");
-    QStringList firstSlot = kWagonGuns;
-    for (const BigGun &gun : kBigGuns)
-        firstSlot << QLatin1String(gun.item);
+    const QStringList firstSlot = kWagonGuns + itemsOf(kBigGuns, &BigGun::item);
 
     EntryDecl decl;
     decl.prefix = QStringLiteral("HSBW");
     decl.page = {"Heavy Support", "Battlewagon", "Battlewagon"};
     decl.code = QStringLiteral("HS");
-    decl.controls = {
-        checkList(list, wagonUpgrades(), QStringLiteral("Vehicle upgrades")),
-        dropDown(slots[0], firstSlot, QStringLiteral("Weapons"), QRect(184, 48, 137, 93)),
-        dropDown(slots[1], kWagonGuns, QStringLiteral("Weapons")),
-        dropDown(slots[2], kWagonGuns, QStringLiteral("Weapons")),
+    decl.boxes = {
+        listBox(checkList(list, wagonUpgrades()), QStringLiteral("Vehicle upgrades")),
+        box(QStringLiteral("Weapons"), QRect(184, 48, 137, 93),
+            {dropDown(slots[0], firstSlot), dropDown(slots[1], kWagonGuns), dropDown(slots[2], kWagonGuns)}),
         // Across the top, where its long label fits; the weapons below it.
-        placed(counter(bolton, QStringLiteral("Extra bolt-on big shootas"), 0, 5, 0, QStringLiteral("Options")),
-               QRect(184, 0, 265, 45)),
+        box(QStringLiteral("Options"), QRect(184, 0, 265, 45),
+            {counter(bolton, QStringLiteral("Extra bolt-on big shootas"), 0, 5)}),
     };
 
     decl.points = [=](const EntryState &state) {
@@ -282,8 +261,9 @@ EntryDecl battlewagon()
 std::vector<EntryDecl> heavySupportEntries()
 {
     const Modifiers slaverOrMekboy = characterModifiers("5", "6");
-    const Profile gunCrewBoss = profileOf("4", "2", "3", "4", "1", "2", "2", "7", "6+");
-    return {
+    const Profile &gunCrewBoss = boyProfile();
+    // In the order of the page's tabs: the Lootas and the looted vehicles from their own files.
+    std::vector<EntryDecl> entries{
         bigGunz(),
         characterEntry({.prefix = "HSBGS", .page = {"Heavy Support", "Big Gunz Battery", "Slaver"},
                         .code = "hs", .wargear = slaverWargear(),
@@ -295,10 +275,15 @@ std::vector<EntryDecl> heavySupportEntries()
                         .counters = {kAmmoRunt, kAttackSquig, kGrotOiler}, .base = 9,
                         .unit = fixedUnit("- Mekboy"), .profile = gunCrewBoss,
                         .modifiers = slaverOrMekboy}),
-        dreadnought(),
-        killerKan(),
-        battlewagon(),
     };
+    for (EntryDecl &lootas : lootasEntries())
+        entries.push_back(std::move(lootas));
+    entries.push_back(dreadnought());
+    entries.push_back(killerKan());
+    entries.push_back(battlewagon());
+    for (EntryDecl &vehicle : lootedVehicleEntries())
+        entries.push_back(std::move(vehicle));
+    return entries;
 }
 
 } // namespace catalogue

@@ -24,7 +24,7 @@ EntryDecl cyborks()
     decl.prefix = QStringLiteral("HQPBCO");
     decl.page = {"HQ", "Painboss", "Cyborks"};
     decl.code = QStringLiteral("hq");
-    decl.controls = {modelCount(count, 4, 9, 4)};
+    decl.boxes = {mobsize(count, 4, 9, 4)};
     decl.editablePoints = true;
     decl.points = [count](const EntryState &state) { return 13 * state.value(count); };
     decl.row = [count](const EntryState &state) {
@@ -43,7 +43,7 @@ std::vector<EntryDecl> hqEntries()
     const Modifiers nob = characterModifiers("6", "8", "8", "8");
     const Modifiers mekboy = characterModifiers("5", "6");
     const Modifiers painboss = characterModifiers("6", "8");
-    const Profile mekProfile = profileOf("4", "2", "3", "4", "1", "2", "2", "7", "6+");
+    const Profile &mekProfile = boyProfile();
 
     return {
         characterEntry({.prefix = "HQWB", .page = {"HQ", "Warboss", "Warboss"}, .code = "HQ",
@@ -54,7 +54,7 @@ std::vector<EntryDecl> hqEntries()
         characterEntry({.prefix = "HQWBNob", .page = {"HQ", "Warboss", "Nob(s)"}, .code = "hq",
                         .wargear = nobWargear(), .counters = {kAmmoRunt, kAttackSquig},
                         .base = 20, .models = ModelCountRange{1, 10, 1}, .unit = nobsUnit,
-                        .profile = profileOf("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
+                        .profile = nobProfile(),
                         .modifiers = nob}),
         characterEntry({.prefix = "HQWBMB", .page = {"HQ", "Warboss", "Mekboy"}, .code = "hq",
                         .wargear = mekboyWargear(),
@@ -69,8 +69,7 @@ std::vector<EntryDecl> hqEntries()
         characterEntry({.prefix = "HQBM", .page = {"HQ", "Big Mek", "Big Mek"}, .code = "HQ",
                         .wargear = bigMekWargear(),
                         .counters = {kAmmoRunt, kAttackSquig, kGrotOiler}, .base = 25,
-                        .unit = fixedUnit("Big Mek"),
-                        .profile = profileOf("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
+                        .unit = fixedUnit("Big Mek"), .profile = nobProfile(),
                         .modifiers = nob}),
         characterEntry({.prefix = "HQBMMB", .page = {"HQ", "Big Mek", "Mekboy"}, .code = "hq",
                         .wargear = mekboyWargear(),
@@ -81,8 +80,7 @@ std::vector<EntryDecl> hqEntries()
         characterEntry({.prefix = "HQPB", .page = {"HQ", "Painboss", "Painboss"}, .code = "HQ",
                         .wargear = dokWargear(),
                         .counters = {kAmmoRunt, kAttackSquig, kGrotOrderly}, .base = 25,
-                        .unit = fixedUnit("Painboss"),
-                        .profile = profileOf("4", "2", "4", "4", "2", "3", "3", "7", "6+"),
+                        .unit = fixedUnit("Painboss"), .profile = nobProfile(),
                         .modifiers = painboss}),
         cyborks(),
         wartrukkEntry("HQPBWT", {"HQ", "Painboss", "Wartrukk"}, "hq"),

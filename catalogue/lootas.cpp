@@ -111,47 +111,41 @@ const std::vector<LootedPage> &lootedPages()
     return pages;
 }
 
-QStringList itemsOf(const WeaponControl &control)
+QStringList choicesOf(const WeaponControl &control)
 {
-    QStringList items;
-    for (const Option &option : control.options)
-        items << option.item;
-    return items;
+    return itemsOf(control.options, &Option::item);
 }
 
-std::vector<ControlDecl> controlsOf(const LootedPage &page)
+std::vector<BoxDecl> boxesOf(const LootedPage &page)
 {
-    std::vector<ControlDecl> controls;
+    std::vector<BoxDecl> boxes;
     for (const WeaponControl &w : page.controls) {
-        std::vector<ControlDecl> made;
         switch (w.shape) {
         case Shape::Radio:
-            made.push_back(radioGroup(w.name, w.caption, itemsOf(w), 0, w.geometry));
-            made.back().columns = w.columns;
+            boxes.push_back(radioGroup(w.name, w.caption, choicesOf(w), w.geometry, w.columns));
             break;
         case Shape::DropDown:
-            made.push_back(dropDown(w.name, itemsOf(w), {}, w.geometry));
-            made.back().caption = w.caption;  // a label, not a box
+            boxes.push_back(alone(dropDown(w.name, choicesOf(w), w.caption), w.geometry));
             break;
-        case Shape::Counted:
+        case Shape::Counted: {
+            std::vector<ControlDecl> lists;
             for (int i = 0; i < w.lists; ++i)
-                made.push_back(dropDown(w.listName(i), itemsOf(w), w.caption, i == 0 ? w.geometry : QRect()));
+                lists.push_back(dropDown(w.listName(i), choicesOf(w)));
+            boxes.push_back(box(w.caption, w.geometry, lists));
             break;
+        }
         case Shape::Snipers:
-            made.push_back(trackBar(w.name, w.caption, 0, 5, 0,
-                                    {QStringLiteral("Shootas"), QStringLiteral("Sniper rifles")}, w.geometry));
+            // Its maximum follows the model count (EntryDecl::ranges), from the start.
+            boxes.push_back(box(w.caption, w.geometry,
+                                {trackBar(w.name, 0, 0, 0, {QStringLiteral("Shootas"), QStringLiteral("Sniper rifles")})}));
             break;
         case Shape::Check:
-            made.push_back(checkBox(w.name, w.caption, {}));
-            made.back().geometry = w.geometry;
+            boxes.push_back(alone(checkBox(w.name, w.caption), w.geometry));
             break;
         }
-        for (ControlDecl &c : made) {
-            c.onPage = page.name;
-            controls.push_back(std::move(c));
-        }
+        boxes.back().onPage = page.name;
     }
-    return controls;
+    return boxes;
 }
 
 // The page shown, or none if the index is out of reach.
@@ -165,8 +159,7 @@ const LootedPage *pageShown(const EntryState &state)
 // The option a list or check box stands on; the first where it stands on none.
 const Option &chosen(const WeaponControl &control, int list, const EntryState &state)
 {
-    const int index = control.shape == Shape::Check ? int(state.checked(control.name))
-                                                    : state.value(control.listName(list));
+    const int index = state.value(control.listName(list));  // a check box: 1 when ticked
     return index >= 0 && index < int(control.options.size()) ? control.options[index]
                                                              : control.options.front();
 }
@@ -250,7 +243,7 @@ army::Row HSLPasteClick(const EntryState &state)
     const int n = state.value(kCount);
     const LootedPage *page = pageShown(state);
     return makeRow(state.valueText(kCount) + QStringLiteral(" Lootas"),
-                   {"4", "2", "3", "4", "1", "2", "2", "7", "5+"},
+                   changed(boyProfile(), {{Sv, "5+"}}),
                    page ? equipment(*page, state, n) : QString(), QStringLiteral("HS"));
 }
 
@@ -260,18 +253,14 @@ EntryDecl lootas()
     decl.prefix = QStringLiteral("HSL");
     decl.page = {"Heavy Support", "Lootas", "Lootas"};
     decl.code = QStringLiteral("HS");
-    QStringList captions;
-    QStringList names;
-    for (const LootedPage &page : lootedPages()) {
-        captions << page.caption;
-        names << page.name;
-    }
     // Across the whole page; its pages leave the corner of "Mobsize" and "Summary" free.
-    decl.controls.push_back(pageSet(kType, captions, names, QRect(8, 0, 441, 147)));
+    decl.boxes.push_back(alone(pageSet(kType, itemsOf(lootedPages(), &LootedPage::caption),
+                                       itemsOf(lootedPages(), &LootedPage::name)),
+                               QRect(8, 0, 441, 147)));
     for (const LootedPage &page : lootedPages())
-        for (ControlDecl &c : controlsOf(page))
-            decl.controls.push_back(std::move(c));
-    decl.controls.push_back(modelCount(kCount, 4, 10, 5));
+        for (BoxDecl &b : boxesOf(page))
+            decl.boxes.push_back(std::move(b));
+    decl.boxes.push_back(mobsize(kCount, 4, 10, 5));
     decl.points = HSLCalc;
     decl.row = HSLPasteClick;
     // The sniper bar reaches as far as the mob has models.
@@ -290,7 +279,7 @@ std::vector<EntryDecl> lootasEntries()
         characterEntry({.prefix = "HSLN", .page = {"Heavy Support", "Lootas", "Nob"}, .code = "hs",
                         .wargear = nobWargear(), .counters = {kAmmoRunt, kAttackSquig}, .base = 21,
                         .freeItems = {"Shoota"}, .unit = fixedUnit("- Nob"),
-                        .profile = {"4", "2", "4", "4", "2", "3", "3", "7", "5+"},
+                        .profile = changed(nobProfile(), {{Sv, "5+"}}),
                         .modifiers = characterModifiers("6", "8", "8", "8"),
                         // The Nob's save starts at 5+.
                         .bonceSteps = {{"5+", "4+"}, {"4+", "3+"}}}),

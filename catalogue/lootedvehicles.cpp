@@ -17,34 +17,29 @@ struct Pick {
     QString piece;
 };
 
-// A radio group, or a check box whose picks are unticked and ticked.
+// A radio group, or a check box whose picks are unticked and ticked: either
+// way the control's number picks.
 struct VehicleOption {
-    ControlDecl control;
+    BoxDecl box;
     std::vector<Pick> picks;
 
     const Pick &chosen(const EntryState &state) const
     {
-        const int index = control.kind == ControlKind::CheckBox ? int(state.checked(control.name))
-                                                                : state.value(control.name);
+        const int index = state.value(box.controls.front().name);
         return picks[qBound(0, index, int(picks.size()) - 1)];
     }
 };
 
 VehicleOption radio(const QString &name, const QString &caption, const std::vector<Pick> &picks,
-                    QRect geometry)
+                    QRect place)
 {
-    QStringList items;
-    for (const Pick &pick : picks)
-        items << pick.item;
-    return {radioGroup(name, caption, items, 0, geometry), picks};
+    return {radioGroup(name, caption, itemsOf(picks, &Pick::item), place), picks};
 }
 
 VehicleOption tickBox(const QString &name, const QString &caption, const Pick &off, const Pick &on,
-                      QRect geometry)
+                      QRect place)
 {
-    ControlDecl box = checkBox(name, caption, QStringLiteral("Options"));
-    box.geometry = geometry;
-    return {box, {off, on}};
+    return {box(QStringLiteral("Options"), place, {checkBox(name, caption)}), {off, on}};
 }
 
 struct LootedVehicle {
@@ -60,10 +55,10 @@ struct LootedVehicle {
 };
 
 // The shared layout's upgrade list, moved down below the notes.
-QRect listBox(int notes)
+QRect listPlace(int notes)
 {
     const int top = notes == 0 ? 0 : 6 + 14 * notes;
-    return QRect(8, top, 169, 141 - top);
+    return kListPlace.adjusted(0, top, 0, 0);
 }
 
 EntryDecl lootedVehicleEntry(const LootedVehicle &v)
@@ -79,23 +74,20 @@ EntryDecl lootedVehicleEntry(const LootedVehicle &v)
     decl.page = {"Heavy Support", "Looted Vehicle", v.page};
     decl.code = QStringLiteral("HS");
     decl.notes = v.notes;
-    ControlDecl upgradeList = checkList(list, upgrades, QStringLiteral("Vehicle upgrades"));
-    upgradeList.geometry = listBox(int(v.notes.size()));
-    decl.controls.push_back(upgradeList);
+    BoxDecl upgradeList = listBox(checkList(list, upgrades), QStringLiteral("Vehicle upgrades"));
+    upgradeList.place = listPlace(int(v.notes.size()));
+    decl.boxes.push_back(upgradeList);
     for (const VehicleOption &option : v.options)
-        decl.controls.push_back(option.control);
+        decl.boxes.push_back(option.box);
     if (v.entryChoice)
-        decl.controls.push_back(radioGroup(entry, QStringLiteral("Entry"), {"Primary", "Secondary"}, 0,
-                                           QRect(184, listBox(int(v.notes.size())).top(), 137, 57)));
+        decl.boxes.push_back(radioGroup(entry, QStringLiteral("Entry"), {"Primary", "Secondary"},
+                                        QRect(184, upgradeList.place.top(), 137, 57)));
 
     decl.points = [=](const EntryState &state) {
-        const QStringList ticked = state.ticked(list);
-        int price = v.base + upgradesWithoutArmourPlates(ticked);
+        int rest = v.base;
         for (const VehicleOption &option : v.options)
-            price += option.chosen(state).points;
-        if (ticked.contains(QLatin1String("Armour plates")))
-            price += armourPlatesCharge(price);
-        return price;
+            rest += option.chosen(state).points;
+        return lightVehiclePoints(rest, state.ticked(list));
     };
     decl.row = [=](const EntryState &state) {
         QString pieces;

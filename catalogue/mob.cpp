@@ -8,37 +8,50 @@ namespace {
 
 const QString kStikkbombz = QStringLiteral("Stikkbombz");
 
-// The box's place rides on its first control.
-void placeBox(std::vector<ControlDecl> &controls, QRect geometry)
+struct Weapon {
+    const char *item;
+    int cost;
+};
+constexpr Weapon kHeavyWeapons[] = {{"None", 0}, {"Big shoota", 8}, {"Rokkit launcha", 5}, {"Burna", 6}};
+
+// Options priced and written one after the other, as one.
+MobOption joined(MobOption first, const MobOption &second)
 {
-    if (!controls.empty())
-        controls.front().geometry = geometry;
+    first.boxes.front().controls.insert(first.boxes.front().controls.end(),
+                                        second.boxes.front().controls.begin(),
+                                        second.boxes.front().controls.end());
+    first.points = [a = first.points, b = second.points](const EntryState &state, int models) {
+        return a(state, models) + b(state, models);
+    };
+    first.piece = [a = first.piece, b = second.piece](const EntryState &state) {
+        return a(state) + b(state);
+    };
+    return first;
 }
 
 } // namespace
 
-EntryDecl mobEntry(const MobSpec &spec)
+EntryDecl mobEntry(const MobDecl &mob)
 {
-    const QString count = spec.prefix + QStringLiteral("Count");
+    const QString count = mob.prefix + QStringLiteral("Count");
 
     EntryDecl decl;
-    decl.prefix = spec.prefix;
-    decl.page = spec.page;
-    decl.code = spec.code;
-    decl.controls.push_back(modelCount(count, spec.models.minimum, spec.models.maximum,
-                                       spec.models.start));
-    for (const MobOption &option : spec.options)
-        decl.controls.insert(decl.controls.end(), option.controls.begin(), option.controls.end());
+    decl.prefix = mob.prefix;
+    decl.page = mob.page;
+    decl.code = mob.code;
+    decl.boxes.push_back(mobsize(count, mob.models.minimum, mob.models.maximum, mob.models.start));
+    for (const MobOption &option : mob.options)
+        decl.boxes.insert(decl.boxes.end(), option.boxes.begin(), option.boxes.end());
 
-    decl.points = [count, perModel = spec.perModel, options = spec.options](const EntryState &state) {
+    decl.points = [count, perModel = mob.perModel, options = mob.options](const EntryState &state) {
         const int models = state.value(count);
         int price = perModel * models;
         for (const MobOption &option : options)
             price += option.points(state, models);
         return price;
     };
-    decl.row = [count, unit = spec.unit, profile = spec.profile, base = spec.equipment,
-                options = spec.options, code = spec.code](const EntryState &state) {
+    decl.row = [count, unit = mob.unit, profile = mob.profile, base = mob.equipment,
+                options = mob.options, code = mob.code](const EntryState &state) {
         QString equipment = base;
         for (const MobOption &option : options)
             equipment += option.piece(state);
@@ -49,16 +62,17 @@ EntryDecl mobEntry(const MobSpec &spec)
 
 QRect mobBox(int column, int lines)
 {
-    return QRect(8 + 144 * column, 0, 137, 21 + 24 * lines);
+    return linesPlace(8 + 144 * column, 0, 137, lines);
 }
 
-MobOption mobCounters(const QString &prefix, const QString &box, QRect geometry, int maximum,
+MobOption mobCounters(const QString &prefix, const QString &caption, QRect place, int maximum,
                       const std::vector<MobCounter> &counters)
 {
-    MobOption option;
+    std::vector<ControlDecl> controls;
     for (const MobCounter &c : counters)
-        option.controls.push_back(counter(prefix + c.suffix, c.caption, 0, maximum, 0, box));
-    placeBox(option.controls, geometry);
+        controls.push_back(counter(prefix + c.suffix, c.caption, 0, maximum));
+    MobOption option;
+    option.boxes = {box(caption, place, controls)};
     option.points = [prefix, counters](const EntryState &state, int) {
         int price = 0;
         for (const MobCounter &c : counters)
@@ -86,37 +100,35 @@ std::function<QString(int)> jobPiece(const QString &item)
     };
 }
 
-MobOption heavyWeapons(const QString &prefix, int maximum, QRect geometry)
+MobOption heavyWeapons(const QString &prefix, int maximum, QRect place)
 {
-    return mobCounters(prefix, QStringLiteral("Heavy weapons"), geometry, maximum,
+    return mobCounters(prefix, QStringLiteral("Heavy weapons"), place, maximum,
                        {{"WpnBS", "Big shoota", 8, countedPiece("Big shoota")},
                         {"WpnRL", "Rokkit launcha", 5, countedPiece("Rokkit launcha")},
                         {"WpnB", "Burna", 6, countedPiece("Burna")}});
 }
 
-MobOption stikkbombz(const QString &prefix, QRect geometry)
+MobOption stikkbombz(const QString &prefix, QRect place, int tankbustaPerModel)
 {
     const QString frag = prefix + QStringLiteral("Frag");
     const QString krak = prefix + QStringLiteral("Krak");
     MobOption option;
-    option.controls = {checkBox(frag, QStringLiteral("Frag"), kStikkbombz),
-                       checkBox(krak, QStringLiteral("Krak"), kStikkbombz)};
-    placeBox(option.controls, geometry);
+    option.boxes = {box(kStikkbombz, place,
+                        {checkBox(frag, QStringLiteral("Frag")), checkBox(krak, QStringLiteral("Krak"))})};
     option.points = [frag, krak](const EntryState &state, int models) {
         return ((state.checked(frag) ? 1 : 0) + (state.checked(krak) ? 2 : 0)) * models;
     };
     option.piece = [frag, krak](const EntryState &state) {
         return stikkbombzPiece(state.checked(frag), state.checked(krak));
     };
-    return option;
+    return tankbustaPerModel > 0 ? joined(option, tankbustaBombz(prefix, tankbustaPerModel, place)) : option;
 }
 
-MobOption tankbustaBombz(const QString &prefix, int perModel, QRect geometry)
+MobOption tankbustaBombz(const QString &prefix, int perModel, QRect place)
 {
     const QString name = prefix + QStringLiteral("Tankbusta");
     MobOption option;
-    option.controls = {checkBox(name, QStringLiteral("Tankbusta"), kStikkbombz)};
-    placeBox(option.controls, geometry);
+    option.boxes = {box(kStikkbombz, place, {checkBox(name, QStringLiteral("Tankbusta"))})};
     option.points = [name, perModel](const EntryState &state, int models) {
         return state.checked(name) ? perModel * models : 0;
     };
@@ -126,22 +138,14 @@ MobOption tankbustaBombz(const QString &prefix, int perModel, QRect geometry)
     return option;
 }
 
-MobOption heavyWeaponChoice(const QString &name, QRect geometry)
+MobOption heavyWeaponChoice(const QString &name, QRect place)
 {
-    struct Weapon {
-        const char *item;
-        int cost;
-    };
-    static constexpr Weapon weapons[] = {{"None", 0}, {"Big shoota", 8}, {"Rokkit launcha", 5}, {"Burna", 6}};
-    QStringList items;
-    for (const Weapon &w : weapons)
-        items << QLatin1String(w.item);
-
     MobOption option;
-    option.controls = {radioGroup(name, QStringLiteral("Heavy weapon"), items, 0, geometry)};
+    option.boxes = {radioGroup(name, QStringLiteral("Heavy weapon"), itemsOf(kHeavyWeapons, &Weapon::item),
+                               place)};
     option.points = [name](const EntryState &state, int) {
         const int chosen = state.value(name);
-        return chosen >= 0 && chosen < int(std::size(weapons)) ? weapons[chosen].cost : 0;
+        return chosen >= 0 && chosen < int(std::size(kHeavyWeapons)) ? kHeavyWeapons[chosen].cost : 0;
     };
     option.piece = [name](const EntryState &state) {
         const QString weapon = state.choice(name);

@@ -13,15 +13,15 @@
 
 namespace catalogue {
 
-// One option of a mob: the controls it brings, what it adds to the price for
-// a number of models, and the piece it adds to the equipment text.
+// One option of a mob: the boxes of controls it brings, what it adds to the
+// price for a number of models, and the piece it adds to the equipment text.
 struct MobOption {
-    std::vector<ControlDecl> controls;
+    std::vector<BoxDecl> boxes;
     std::function<int(const EntryState &, int models)> points;
     std::function<QString(const EntryState &)> piece;
 };
 
-struct MobSpec {
+struct MobDecl {
     QString prefix;
     QStringList page;
     QString code;
@@ -33,7 +33,7 @@ struct MobSpec {
     std::vector<MobOption> options;   // in the order their pieces follow the base text
 };
 
-EntryDecl mobEntry(const MobSpec &spec);
+EntryDecl mobEntry(const MobDecl &mob);
 
 // Where an option box stands on a mob's page: columns of boxes 137 wide from
 // the left edge, above "Mobsize" and "Summary"; a line is 24 pixels.
@@ -49,7 +49,7 @@ struct MobCounter {
 };
 
 // Counters in one box, each from 0 to `maximum`.
-MobOption mobCounters(const QString &prefix, const QString &box, QRect geometry, int maximum,
+MobOption mobCounters(const QString &prefix, const QString &caption, QRect place, int maximum,
                       const std::vector<MobCounter> &counters);
 
 // ", Big shoota" for one, ", 2 Big shootas" for more (see mobPiece).
@@ -60,18 +60,19 @@ std::function<QString(int)> jobPiece(const QString &item);
 
 // The "Heavy weapons" box: <prefix>WpnBS "Big shoota" 8 points, <prefix>WpnRL
 // "Rokkit launcha" 5, <prefix>WpnB "Burna" 6, each from 0 to `maximum`.
-MobOption heavyWeapons(const QString &prefix, int maximum, QRect geometry);
+MobOption heavyWeapons(const QString &prefix, int maximum, QRect place);
 
 // "Frag" and "Krak" in the "Stikkbombz" box: 1 and 2 points more per model,
-// written as one stikkbombz piece.
-MobOption stikkbombz(const QString &prefix, QRect geometry);
+// written as one stikkbombz piece; where `tankbustaPerModel` is given,
+// "Tankbusta" below them, as tankbustaBombz() prices and writes it.
+MobOption stikkbombz(const QString &prefix, QRect place, int tankbustaPerModel = 0);
 
-// "Tankbusta" in the "Stikkbombz" box: `perModel` points more per model and
-// ", Tankbusta bombz". Where Frag and Krak come first it joins their box.
-MobOption tankbustaBombz(const QString &prefix, int perModel, QRect geometry = {});
+// "Tankbusta" alone in the "Stikkbombz" box: `perModel` points more per model
+// and ", Tankbusta bombz".
+MobOption tankbustaBombz(const QString &prefix, int perModel, QRect place);
 
 // One heavy weapon for the whole mob, a radio group "Heavy weapon":
 // "None", "Big shoota" 8, "Rokkit launcha" 5, "Burna" 6; None writes nothing.
-MobOption heavyWeaponChoice(const QString &name, QRect geometry);
+MobOption heavyWeaponChoice(const QString &name, QRect place);
 
 } // namespace catalogue

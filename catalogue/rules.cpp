@@ -14,6 +14,25 @@ const Profile &vehicleProfile()
     return profile;
 }
 
+const Profile &boyProfile()
+{
+    static const Profile profile = profileOf("4", "2", "3", "4", "1", "2", "2", "7", "6+");
+    return profile;
+}
+
+const Profile &nobProfile()
+{
+    static const Profile profile = profileOf("4", "2", "4", "4", "2", "3", "3", "7", "6+");
+    return profile;
+}
+
+Profile changed(Profile profile, std::initializer_list<std::pair<ProfileColumn, const char *>> changes)
+{
+    for (const auto &[column, text] : changes)
+        profile[column] = QString::fromLatin1(text);
+    return profile;
+}
+
 army::Row makeRow(const QString &unit, const Profile &profile, const QString &equipment,
                   const QString &code)
 {
@@ -136,11 +155,6 @@ Profile modifiedProfile(Profile profile, const QStringList &ticked, const Modifi
         }
     }
     return profile;
-}
-
-int armourPlatesCharge(int priceWithout)
-{
-    return priceWithout > 50 ? 10 : 5;
 }
 
 QString primaryOrSecondaryCode(const QString &choice, const QString &upperCode)

@@ -1,11 +1,13 @@
 #pragma once
 // What the catalogue entries share: the three ways of writing the equipment
-// text, the counter pieces, the character profile and its modifiers, the
-// armour plates charge and the "Primary"/"Secondary" choice.
+// text, the counter pieces, the profiles and their modifiers, the
+// "Primary"/"Secondary" choice, and the item lists read from tables.
 
 #include "catalogue/entry.h"
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,23 @@ Profile profileOf(const char *ws, const char *bs, const char *s, const char *t, 
 
 // A vehicle's profile: a dash in every column but BS, which is "2".
 const Profile &vehicleProfile();
+
+// The profiles most mobs and their leaders start from, both with a 6+ save.
+const Profile &boyProfile();  // 4 2 3 4 1 2 2 7 6+
+const Profile &nobProfile();  // 4 2 4 4 2 3 3 7 6+
+
+// A profile with some columns changed: changed(nobProfile(), {{Sv, "5+"}}).
+Profile changed(Profile profile, std::initializer_list<std::pair<ProfileColumn, const char *>> changes);
+
+// The items a table of choices offers, in its order: each row's `field`.
+template <typename Rows, typename Field>
+QStringList itemsOf(const Rows &rows, Field field)
+{
+    QStringList items;
+    for (const auto &row : rows)
+        items << QString(std::invoke(field, row));
+    return items;
+}
 
 // A row from its parts; column 12 is left to the paste, which writes the points field.
 army::Row makeRow(const QString &unit, const Profile &profile, const QString &equipment,
@@ -68,9 +87,6 @@ Modifiers characterModifiers(const QString &ugeChoppaS, const QString &powerClaw
 
 Profile modifiedProfile(Profile profile, const QStringList &ticked, const Modifiers &modifiers,
                         const SaveSteps &bonceSteps = standardBonceSteps());
-
-// "Armour plates" on light vehicles: 10 when the rest of the price is over 50, else 5.
-int armourPlatesCharge(int priceWithout);
 
 // "Primary" gives the upper-case category code, "Secondary" the lower-case one.
 QString primaryOrSecondaryCode(const QString &choice, const QString &upperCode);

@@ -10,9 +10,6 @@ namespace catalogue {
 
 namespace {
 
-const Profile kBoy{"4", "2", "3", "4", "1", "2", "2", "7", "6+"};
-const Profile kNob{"4", "2", "4", "4", "2", "3", "3", "7", "6+"};
-
 QStringList page(const char *group, const char *entry)
 {
     return {QStringLiteral("Troops"), QLatin1String(group), QLatin1String(entry)};
@@ -62,44 +59,44 @@ std::vector<EntryDecl> troopsEntries()
 
     return {
         mobEntry({.prefix = "TSL", .page = page("Slugga Boyz", "Sluggaboyz"), .code = "T",
-                  .models = {9, 30, 16}, .perModel = 9, .unit = " Sluggaboyz", .profile = kBoy,
+                  .models = {9, 30, 16}, .perModel = 9, .unit = " Sluggaboyz", .profile = boyProfile(),
                   .equipment = "Choppa, Slugga", .options = {heavyWeapons("TSL", 3, mobBox(0, 3))}}),
         leader({"TSLN", "Slugga Boyz", "Nob", "- Nob", nobWargear(), runtAndSquig, 20,
-                {"Choppa", "Slugga"}, kNob, nob}),
+                {"Choppa", "Slugga"}, nobProfile(), nob}),
 
         mobEntry({.prefix = "TSH", .page = page("Shoota Boyz", "Shootaboyz"), .code = "T",
-                  .models = {9, 30, 16}, .perModel = 8, .unit = " Shootaboyz", .profile = kBoy,
+                  .models = {9, 30, 16}, .perModel = 8, .unit = " Shootaboyz", .profile = boyProfile(),
                   .equipment = "Shoota", .options = {heavyWeapons("TSH", 3, mobBox(0, 3))}}),
         leader({"TSHN", "Shoota Boyz", "Nob", "- Nob", nobWargear(), runtAndSquig, 20, {"Shoota"},
-                kNob, nob}),
+                nobProfile(), nob}),
 
         mobEntry({.prefix = "TSB", .page = page("Stikk Bommas", "Stikk Bommas"), .code = "T",
-                  .models = {9, 30, 16}, .perModel = 10, .unit = " Stikk Bommas", .profile = kBoy,
+                  .models = {9, 30, 16}, .perModel = 10, .unit = " Stikk Bommas", .profile = boyProfile(),
                   .equipment = "Slugga, Close combat weapon, Frag & Krak stikkbombz",
                   .options = {tankbustaBombz("TSB", 2, mobBox(1, 1)),
                               heavyWeapons("TSB", 3, mobBox(0, 3))}}),
         leader({"TSBN", "Stikk Bommas", "Nob", "- Nob", nobWargear(), runtAndSquig, 21,
-                {"Slugga", "Frag stikkbombz", "Krak stikkbombz"}, kNob, nob}),
+                {"Slugga", "Frag stikkbombz", "Krak stikkbombz"}, nobProfile(), nob}),
 
         mobEntry({.prefix = "TBB", .page = page("Burna Boyz", "Burna Boyz"), .code = "T",
-                  .models = {4, 20, 8}, .perModel = 9, .unit = " Burna Boyz", .profile = kBoy,
+                  .models = {4, 20, 8}, .perModel = 9, .unit = " Burna Boyz", .profile = boyProfile(),
                   .equipment = "Slugga, Choppa",
                   .options = {stikkbombz("TBB", mobBox(1, 2)),
                               mobCounters("TBB", "Heavy weapons", mobBox(0, 1), 4,
                                           {{"WpnB", "Burna", 6, countedPiece("Burna")}})}}),
         leader({"TBBM", "Burna Boyz", "Mekboy", "- Mekboy", mekboyWargear(),
-                {kAmmoRunt, kAttackSquig, kGrotOiler}, 18, {"Slugga", "Choppa"}, kBoy,
+                {kAmmoRunt, kAttackSquig, kGrotOiler}, 18, {"Slugga", "Choppa"}, boyProfile(),
                 mekboyOrSlaver}),
 
         // A Tankbustas rokkit launcha costs 6, and one of them is written with a capital L.
         mobEntry({.prefix = "TTB", .page = page("Tankbustas", "Tankbustas"), .code = "T",
-                  .models = {4, 10, 8}, .perModel = 11, .unit = " Tankbustas", .profile = kBoy,
+                  .models = {4, 10, 8}, .perModel = 11, .unit = " Tankbustas", .profile = boyProfile(),
                   .equipment = "Slugga, Close combat weapon, Frag stikkbombz, Tankbusta bombz",
                   .options = {mobCounters("TTB", "Heavy weapons", mobBox(0, 1), 3,
                                           {{"WpnRL", "Rokkit launcha", 6,
                                             countedPiece("Rokkit Launcha", "Rokkit launchas")}})}}),
         leader({"TTBN", "Tankbustas", "Nob", "- Nob", tankbustaNobWargear(), runtAndSquig, 22,
-                {"Slugga", "Frag stikkbombz", "Tankbusta bombz"}, kNob, nob}),
+                {"Slugga", "Frag stikkbombz", "Tankbusta bombz"}, nobProfile(), nob}),
 
         mobEntry({.prefix = "TGM", .page = page("Gretchin Mobz", "Gretchin Mobz"), .code = "T",
                   .models = {9, 30, 16}, .perModel = 3, .unit = " Gretchins",

@@ -6,17 +6,20 @@
 
 namespace catalogue {
 
-namespace {
-const QString kArmourPlates = QStringLiteral("Armour plates");
-}
-
-int upgradesWithoutArmourPlates(const QStringList &ticked)
+int upgradePoints(const QStringList &ticked, int armourPlates)
 {
     int sum = 0;
     for (const QString &upgrade : ticked)
-        if (upgrade != kArmourPlates)
-            sum += vehicleUpgradePoints(upgrade);
+        sum += upgrade == kArmourPlates ? armourPlates : vehicleUpgradePoints(upgrade);
     return sum;
+}
+
+int lightVehiclePoints(int rest, const QStringList &ticked)
+{
+    int price = rest + upgradePoints(ticked, 0);
+    if (ticked.contains(kArmourPlates))
+        price += price > 50 ? 10 : 5;
+    return price;
 }
 
 EntryDecl wartrukkEntry(const QString &prefix, const QStringList &page, const QString &code,
@@ -30,19 +33,13 @@ EntryDecl wartrukkEntry(const QString &prefix, const QStringList &page, const QS
     decl.page = page;
     decl.code = code;
     decl.pasteButton = pasteButton;
-    decl.controls = {
-        checkList(list, trukkUpgrades(), QStringLiteral("Vehicle upgrades")),
-        radioGroup(weapon, QStringLiteral("Weapon"), {"Big shoota", "Rokkit launcha"}, 0,
-                   QRect(184, 0, 137, 57)),
+    decl.boxes = {
+        listBox(checkList(list, trukkUpgrades()), QStringLiteral("Vehicle upgrades")),
+        radioGroup(weapon, QStringLiteral("Weapon"), {"Big shoota", "Rokkit launcha"}, QRect(184, 0, 137, 57)),
     };
     decl.points = [=](const EntryState &state) {
-        const QStringList ticked = state.ticked(list);
-        int price = upgradesWithoutArmourPlates(ticked);
-        price += state.choice(weapon) == QLatin1String("Big shoota") ? 8 : 5;
-        price += 30;
-        if (ticked.contains(kArmourPlates))
-            price += armourPlatesCharge(price);
-        return price;
+        const int weaponPoints = state.choice(weapon) == QLatin1String("Big shoota") ? 8 : 5;
+        return lightVehiclePoints(30 + weaponPoints, state.ticked(list));
     };
     decl.row = [=](const EntryState &state) {
         return makeRow(QStringLiteral("- Wartrukk"), vehicleProfile(),

@@ -12,7 +12,9 @@ namespace entrytesting {
 
 // Options as a map: a string list ticks items of a check list, a number sets a
 // counter, count or track bar, a bool ticks a check box, a string picks a choice
-// (a radio item, a drop-down item or an inner page).
+// (a radio item, a drop-down item or an inner page). A name the entry has no
+// control for, or an item its control does not offer, throws (EntryState
+// refuses it); checkEntryCase() reports such a case as a failure of its own.
 inline catalogue::EntryState stateOf(const catalogue::EntryDecl &decl, const QVariantMap &options)
 {
     catalogue::EntryState state = catalogue::EntryState::initial(decl);
@@ -32,6 +34,26 @@ inline catalogue::EntryState stateOf(const catalogue::EntryDecl &decl, const QVa
         }
     }
     return state;
+}
+
+// What is wrong with a map of options for an entry: a name it has no control
+// for, or an item that control does not offer; empty when nothing is.
+inline QString unknownOption(const catalogue::EntryDecl &decl, const QVariantMap &options)
+{
+    for (auto it = options.begin(); it != options.end(); ++it) {
+        const catalogue::ControlDecl *control = decl.control(it.key());
+        if (!control)
+            return decl.prefix + QStringLiteral(" has no control ") + it.key();
+        QStringList items;
+        if (it.value().typeId() == QMetaType::QStringList)
+            items = it.value().toStringList();
+        else if (it.value().typeId() == QMetaType::QString)
+            items = {it.value().toString()};
+        for (const QString &item : items)
+            if (!control->items.contains(item))
+                return it.key() + QStringLiteral(" offers no ") + item;
+    }
+    return {};
 }
 
 inline QStringList cells(const army::Row &row)
@@ -66,6 +88,8 @@ inline void checkEntryCase()
     QFETCH(QStringList, row);
     const catalogue::EntryDecl *decl = catalogue::findEntry(prefix);
     QVERIFY2(decl, qPrintable(prefix));
+    const QString unknown = unknownOption(*decl, options);
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown));
     const catalogue::EntryState state = stateOf(*decl, options);
     QCOMPARE(decl->points(state), price);
     QCOMPARE(pastedRow(*decl, state), row);

@@ -6,6 +6,7 @@
 
 #include "app/Unit1.h"
 #include "widgets/armygrid.h"
+#include "widgets/catalogueview.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -17,8 +18,41 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
+#include <QTabWidget>
 
 namespace entrytesting {
+
+// Shows the catalogue page at a path of captions as a user does, choosing its
+// tab at every level: its controls exist from then on. False where a caption
+// has no tab.
+inline bool showPage(const QWidget *window, const QStringList &path)
+{
+    auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    for (const QString &caption : path) {
+        int index = -1;
+        for (int i = 0; pages && i < pages->count(); ++i)
+            if (pages->tabText(i) == caption)
+                index = i;
+        if (index < 0)
+            return false;
+        pages->setCurrentIndex(index);
+        pages = pages->currentWidget()->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    return true;
+}
+
+// Shows the page an entry stands on.
+inline bool showEntry(const QWidget *window, const QString &prefix)
+{
+    const catalogue::EntryDecl *decl = catalogue::findEntry(prefix);
+    return decl && showPage(window, decl->page);
+}
+
+// Makes the controls of every catalogue page, as showing each would.
+inline void buildAllPages(const QWidget *window)
+{
+    window->findChild<Catalogue *>()->buildAllPages();
+}
 
 inline QStringList gridRow(const ArmyGrid *grid, int row)
 {

@@ -1,35 +1,38 @@
-// The catalogue in the real window: its page tree, the controls each entry's
-// page carries, the start-up prices, and a user building an army with it.
-#include "app/Unit1.h"
-#include "widgets/armygrid.h"
+// The catalogue's declarations: the page tree they give, names that stay
+// unique, and option states that refuse what an entry does not have.
 #include "catalogue/entries.h"
-#include "testsupport.h"
+#include "catalogue/pagetree.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionViewItem>
-#include <QTabWidget>
+#include <QSet>
 #include <QTest>
 
-#include "entrywindowtesting.h"
+#include <stdexcept>
 
-using namespace entrytesting;
+using namespace catalogue;
 
 namespace {
 
-QStringList tabCaptions(const QTabWidget *pages)
+// "HQ > Warboss > Nob(s)": every path from a top page down to a page without
+// pages below it, in page order.
+QStringList pathsOf(const std::vector<PageNode> &nodes, const QString &above = {})
 {
-    QStringList captions;
-    for (int i = 0; i < pages->count(); ++i)
-        captions << pages->tabText(i);
-    return captions;
+    QStringList paths;
+    for (const PageNode &node : nodes) {
+        const QString path = above.isEmpty() ? node.caption : above + QStringLiteral(" > ") + node.caption;
+        if (node.children.empty())
+            paths << path;
+        else
+            paths << pathsOf(node.children, path);
+    }
+    return paths;
+}
+
+QStringList under(const QString &above, const QStringList &captions)
+{
+    QStringList paths;
+    for (const QString &caption : captions)
+        paths << above + QStringLiteral(" > ") + caption;
+    return paths;
 }
 
 } // namespace
@@ -38,253 +41,102 @@ class TestCatalogue : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The pages come from the entries' declarations, in the order the window
+    // has always shown them.
     void pageTree()
     {
-        TOrks w;
-        auto *hq = w.findChild<QTabWidget *>(QStringLiteral("Pages:HQ"));
-        QVERIFY(hq);
-        QCOMPARE(tabCaptions(hq), (QStringList{"Warboss", "Big Mek", "Painboss"}));
-        QCOMPARE(tabCaptions(w.findChild<QTabWidget *>(QStringLiteral("Pages:HQ/Warboss"))),
-                 (QStringList{"Warboss", "Nob(s)", "Mekboy", "Mad Dok", "Wartrukk"}));
-        QCOMPARE(tabCaptions(w.findChild<QTabWidget *>(QStringLiteral("Pages:Heavy Support"))),
-                 (QStringList{"Big Gunz Battery", "Lootas", "Ork Dreadnought", "Killer Kan",
-                              "Battlewagon", "Looted Vehicle"}));
-        QCOMPARE(w.findChild<QTabWidget *>(QStringLiteral("Pages:Heavy Support/Looted Vehicle"))->count(), 11);
-        QCOMPARE(tabCaptions(w.findChild<QTabWidget *>(QStringLiteral("Pages:Troops/Burna Boyz"))),
-                 (QStringList{"Burna Boyz", "Mekboy"}));
-        QVERIFY(!w.findChild<QTabWidget *>(QStringLiteral("Pages:Special Characters")));
-
-        // Every page control opens on its first page: the window starts on HQ > Warboss > Warboss.
-        const QList<QTabWidget *> all = w.findChildren<QTabWidget *>();
-        QVERIFY(all.size() > 30);
-        for (const QTabWidget *pages : all)
-            QVERIFY2(pages->currentIndex() == 0, qPrintable(pages->objectName()));
-        QVERIFY(w.findChild<QListWidget *>(QStringLiteral("HQWBList"))->isVisibleTo(&w));
+        const QStringList expected =
+            under("HQ > Warboss", {"Warboss", "Nob(s)", "Mekboy", "Mad Dok", "Wartrukk"}) +
+            under("HQ > Big Mek", {"Big Mek", "Mekboy", "Wartrukk"}) +
+            under("HQ > Painboss", {"Painboss", "Cyborks", "Wartrukk"}) +
+            under("Elite > Stormboyz", {"Stormboyz", "Nob"}) + under("Elite > Kommandos", {"Kommandos", "Nob"}) +
+            under("Elite > 'Ard Boyz", {"'Ard Boyz", "Nob"}) + under("Elite > Skarboyz", {"Skarboyz", "Nob"}) +
+            under("Elite > Flash Gitz", {"Flash Gitz", "Nob"}) +
+            under("Troops > Slugga Boyz", {"Sluggaboyz", "Nob"}) +
+            under("Troops > Shoota Boyz", {"Shootaboyz", "Nob"}) +
+            under("Troops > Stikk Bommas", {"Stikk Bommas", "Nob"}) +
+            under("Troops > Burna Boyz", {"Burna Boyz", "Mekboy"}) +
+            under("Troops > Tankbustas", {"Tankbustas", "Nob"}) +
+            under("Troops > Gretchin Mobz", {"Gretchin Mobz", "Slaver"}) +
+            under("Fast Attack > Trukk Boyz", {"Trukk Boyz", "Nob", "Wartrukk"}) +
+            under("Fast Attack > Warbuggies/Wartraks", {"Warbuggies/Wartraks"}) +
+            under("Fast Attack > Warbike Squadron", {"Warbike Squadron", "Nob"}) +
+            under("Heavy Support > Big Gunz Battery", {"Big Gunz Battery", "Slaver", "Mekboy"}) +
+            under("Heavy Support > Lootas", {"Lootas", "Nob"}) +
+            under("Heavy Support > Ork Dreadnought", {"Ork Dreadnought"}) +
+            under("Heavy Support > Killer Kan", {"Killer Kan"}) +
+            under("Heavy Support > Battlewagon", {"Battlewagon"}) +
+            under("Heavy Support > Looted Vehicle",
+                  {"Rhino", "Razorback", "Predator Annihilator", "Predator Destructor", "Land Raider", "Chimera",
+                   "Hellhound", "Griffon", "Leman Russ", "Demolisher", "Basilisk"}) +
+            QStringList{"Special Characters"} + under("Custom > Boarboyz", {"Boarboyz", "Nob"}) +
+            under("Custom > Weirdboy", {"Weirdboy"});
+        QCOMPARE(pathsOf(catalogue::pageTree()), expected);
     }
 
-    void controlsCarryTheirNames()
+    // Controls are found by their names, so no name may stand twice; a box
+    // without a frame holds its one control, and a box on an inner page
+    // stands on a page the entry's page set has made before it.
+    void declarationsHoldTogether()
     {
-        TOrks w;
-        const QStringList lists{"HQWBList", "HQWBNobList", "HQWBMBList", "HQWBMDList", "HQBMList",
-                                "HQBMMBList", "HQPBList", "HQWBWTList", "HQBMWTList", "HQPBWTList"};
-        for (const QString &name : lists)
-            QVERIFY2(w.findChild<QListWidget *>(name), qPrintable(name));
-        const QStringList counters{
-            "HQWBAmmoRunt", "HQWBAttackSquig", "HQWBNobAmmoRunt", "HQWBNobAttackSquig", "HQWBNobCount",
-            "HQWBMBAmmoRunt", "HQWBMBAttackSquig", "HQWBMBOiler", "HQWBMDAmmoRunt", "HQWBMDAttackSquig",
-            "HQWBMDOrderly", "HQBMAmmoRunt", "HQBMAttackSquig", "HQBMOiler", "HQBMMBAmmoRunt",
-            "HQBMMBAttackSquig", "HQBMMBOiler", "HQPBAmmoRunt", "HQPBAttackSquig", "HQPBOrderly",
-            "HQPBCOCount"};
-        for (const QString &name : counters)
-            QVERIFY2(w.findChild<QSpinBox *>(name), qPrintable(name));
-        const QStringList pastes{"HQWBPaste", "HQWBNobPaste", "HQWBMBPaste", "HQWBMDPaste",
-                                 "HQWBWartrukkPaste", "HQBMPaste", "HQBMMBPaste", "HQBMWTPaste",
-                                 "HQPBPaste", "HQPBCOPaste", "HQPBWTPaste"};
-        for (const QString &name : pastes) {
-            auto *button = w.findChild<QPushButton *>(name);
-            QVERIFY2(button, qPrintable(name));
-            QCOMPARE(button->text(), QStringLiteral("Paste"));
-        }
-        for (const char *name : {"HQWBWTWeapon", "HQBMWTWeapon", "HQPBWTWeapon"}) {
-            auto *weapon = w.findChild<QGroupBox *>(QLatin1String(name));
-            QVERIFY(weapon);
-            QCOMPARE(weapon->title(), QStringLiteral("Weapon"));
-            const QList<QRadioButton *> choices = weapon->findChildren<QRadioButton *>();
-            QCOMPARE(choices.size(), 2);
-            QCOMPARE(choices[0]->text(), QStringLiteral("Big shoota"));
-            QVERIFY(choices[0]->isChecked());
-            QCOMPARE(choices[1]->text(), QStringLiteral("Rokkit launcha"));
-        }
-
-        auto *nobCount = w.findChild<QSpinBox *>(QStringLiteral("HQWBNobCount"));
-        QCOMPARE(nobCount->minimum(), 1);
-        QCOMPARE(nobCount->maximum(), 10);
-        auto *cyborks = w.findChild<QSpinBox *>(QStringLiteral("HQPBCOCount"));
-        QCOMPARE(cyborks->minimum(), 4);
-        QCOMPARE(cyborks->maximum(), 9);
-        QCOMPARE(cyborks->value(), 4);
-        auto *runt = w.findChild<QSpinBox *>(QStringLiteral("HQWBAmmoRunt"));
-        QCOMPARE(runt->maximum(), 3);
-        QVERIFY(!runt->wrapping());
-        QCOMPARE(w.findChild<QListWidget *>(QStringLiteral("HQBMList"))->count(), 31);
-        QCOMPARE(w.findChild<QListWidget *>(QStringLiteral("HQPBList"))->count(), 23);
-
-        auto *points = w.findChild<QLineEdit *>(QStringLiteral("HQWBPoints"));
-        QVERIFY(!points->isEnabled() && points->isReadOnly());
-        auto *typed = w.findChild<QLineEdit *>(QStringLiteral("HQPBCOPoints"));
-        QVERIFY(typed->isEnabled() && !typed->isReadOnly());
-    }
-
-    void startingPoints()
-    {
-        // What each entry's points field shows before any option changes. The
-        // named characters have no points field.
-        const QMap<QString, QString> expected{
-            {"HQWB", "60"},      {"HQWBNob", "20"},   {"HQWBMB", "10"},     {"HQWBMD", "10"},
-            {"HQWBWT", "38"},    {"HQBM", "25"},      {"HQBMMB", "10"},     {"HQBMWT", "38"},
-            {"HQPB", "25"},      {"HQPBCO", "52"},    {"HQPBWT", "38"},
-            {"EST", "120"},      {"ESTN", "26"},      {"EKM", "80"},        {"EKMN", "21"},
-            {"EAB", "96"},       {"EABN", "28"},      {"ESK", "88"},        {"ESKN", "20"},
-            {"EFG", "72"},       {"EFGN", "20"},
-            {"TSL", "144"},      {"TSLN", "20"},      {"TSH", "128"},       {"TSHN", "20"},
-            {"TSB", "160"},      {"TSBN", "21"},      {"TBB", "72"},        {"TBBM", "18"},
-            {"TTB", "88"},       {"TTBN", "22"},      {"TGM", "48"},        {"TGMS", "9"},
-            {"FATB", "72"},      {"FATBN", "20"},     {"FATBW", "38"},      {"FAWT", "46"},
-            {"FAWS", "150"},     {"FAWSN", "52"},
-            {"HSBG", "90"},      {"HSBGS", "9"},      {"HSBGM", "9"},       {"HSOD", "86"},
-            {"HSKK", "45"},      {"HSBW", "120"},     {"HSL", "50"},        {"HSLN", "21"},
-            {"HSLVRhino", "50"}, {"HSLVRB", "70"},    {"HSLVPA", "120"},    {"HSLVPD", "100"},
-            {"HSLVLR", "250"},   {"HSLVChim", "80"},  {"HSLVHH", "70"},     {"HSLVGriff", "75"},
-            {"HSLVLeman", "155"}, {"HSLVDemo", "165"}, {"HSLVBas", "100"},
-            {"CUBB", "75"},      {"CUBBN", "37"},     {"CUWB", "40"},
-        };
-        const QStringList named{"SCGhazghkull", "SCNazdreg", "SCZagstruk", "SCGrotsnik", "SCSnikrot",
-                                "SCGutzmek"};
-        QCOMPARE(expected.size() + named.size(), 67);
-        TOrks w;
-        for (const catalogue::EntryDecl &decl : catalogue::allEntries()) {
-            if (named.contains(decl.prefix)) {
-                QVERIFY2(!w.findChild<QLineEdit *>(decl.pointsName()), qPrintable(decl.prefix));
-                continue;
+        QSet<QString> prefixes;
+        QSet<QString> names;
+        for (const EntryDecl &entry : allEntries()) {
+            QVERIFY2(!prefixes.contains(entry.prefix), qPrintable(entry.prefix));
+            prefixes.insert(entry.prefix);
+            QSet<QString> innerPages;
+            for (const BoxDecl &box : entry.boxes) {
+                QVERIFY2(!box.controls.empty(), qPrintable(entry.prefix + u' ' + box.caption));
+                if (box.caption.isEmpty())
+                    QCOMPARE(box.controls.size(), size_t(1));
+                if (!box.onPage.isEmpty())
+                    QVERIFY2(innerPages.contains(box.onPage), qPrintable(box.onPage));
+                for (const ControlDecl &control : box.controls) {
+                    QVERIFY2(control.name.startsWith(entry.prefix), qPrintable(control.name));
+                    QVERIFY2(!names.contains(control.name), qPrintable(control.name));
+                    names.insert(control.name);
+                    for (const QString &page : control.pageNames)
+                        innerPages.insert(page);
+                }
             }
-            QVERIFY2(expected.contains(decl.prefix), qPrintable(decl.prefix));
-            auto *points = w.findChild<QLineEdit *>(decl.pointsName());
-            QVERIFY2(points, qPrintable(decl.prefix));
-            QCOMPARE(points->text(), expected.value(decl.prefix));
         }
     }
 
-    void warbossEndToEnd()
+    // A state asked for, or set with, a name its entry does not have fails
+    // loudly instead of answering with a default.
+    void stateRefusesWhatTheEntryLacks()
     {
-        TOrks w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto *list = w.findChild<QListWidget *>(QStringLiteral("HQWBList"));
-        auto *runts = w.findChild<QSpinBox *>(QStringLiteral("HQWBAmmoRunt"));
-        auto *squigs = w.findChild<QSpinBox *>(QStringLiteral("HQWBAttackSquig"));
-        auto *points = w.findChild<QLineEdit *>(QStringLiteral("HQWBPoints"));
-        auto *paste = w.findChild<QPushButton *>(QStringLiteral("HQWBPaste"));
-        ArmyGrid *grid = w.grid();
+        const EntryDecl *warboss = findEntry(QStringLiteral("HQWB"));
+        const EntryDecl *trukk = findEntry(QStringLiteral("HQWBWT"));
+        QVERIFY(warboss && trukk);
+        EntryState boss = EntryState::initial(*warboss);
+        EntryState wartrukk = EntryState::initial(*trukk);
 
-        clickTick(list, QStringLiteral("Power claw"));
-        QCOMPARE(points->text(), QStringLiteral("85"));
-        clickTick(list, QStringLiteral("Mega armour"));
-        QCOMPARE(points->text(), QStringLiteral("115"));
-        QTest::keyClick(runts, Qt::Key_Up);
-        QCOMPARE(points->text(), QStringLiteral("119"));
-        QTest::keyClick(runts, Qt::Key_Up);
-        QCOMPARE(points->text(), QStringLiteral("123"));
-        QTest::keyClick(squigs, Qt::Key_Up);
-        QCOMPARE(points->text(), QStringLiteral("129"));
-        for (int i = 0; i < 5; ++i)
-            QTest::keyClick(runts, Qt::Key_Up);
-        QCOMPARE(runts->value(), 3);  // no further than its maximum
-        QCOMPARE(points->text(), QStringLiteral("133"));
-        QTest::keyClick(runts, Qt::Key_Down);
-        QTest::keyClick(squigs, Qt::Key_Down);
-        QCOMPARE(points->text(), QStringLiteral("123"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, boss.value("HQWBAmmoRunts"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, boss.ticked("HQWBNobList"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, boss.checked("HQWBFrag"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, boss.set("HQWBCount", 2));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, boss.tick("HQWBList", {"Power claw", "Power klaw"}));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, wartrukk.choose("HQWBWTWeapon", "Skorcha"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, wartrukk.choice("HQWBWeapon"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, EntryState().value("HQWBAmmoRunt"));
+        // What was refused changed nothing.
+        QCOMPARE(boss.ticked("HQWBList"), QStringList());
+        QCOMPARE(wartrukk.choice("HQWBWTWeapon"), QStringLiteral("Big shoota"));
 
-        // Typing into a counter changes nothing.
-        QTest::keyClicks(runts, QStringLiteral("3"));
-        QCOMPARE(runts->value(), 2);
-
-        grid->setCurrentArmyRow(40);
-        QTest::mouseClick(paste, Qt::LeftButton);
-        const QStringList expected{"Warboss", "5", "2", "10", "4", "3", "4", "4", "9", "2+",
-                                   "Power claw, Mega armour, 2 Ammo runts", "123", "HQ"};
-        QCOMPARE(gridRow(grid, 40), expected);
-        QCOMPARE(grid->currentArmyRow(), 40);
-        QCOMPARE(labelText(w, "HQ"), QStringLiteral("123"));
-        QCOMPARE(labelText(w, "HQC"), QStringLiteral("1"));
-
-        // Pasting leaves the options as they were; a second paste overwrites row 40.
-        QCOMPARE(points->text(), QStringLiteral("123"));
-        QCOMPARE(list->findItems(QStringLiteral("Power claw"), Qt::MatchExactly)[0]->checkState(), Qt::Checked);
-        clickTick(list, QStringLiteral("Mega armour"));
-        QCOMPARE(points->text(), QStringLiteral("93"));
-        QTest::mouseClick(paste, Qt::LeftButton);
-        QCOMPARE(gridRow(grid, 40),
-                 (QStringList{"Warboss", "5", "2", "10", "4", "3", "4", "4", "9", "6+",
-                              "Power claw, 2 Ammo runts", "93", "HQ"}));
-        QCOMPARE(grid->currentArmyRow(), 40);
-        QCOMPARE(gridRow(grid, 39), QStringList(13, QString()));
-        for (const char *name : {"HQ", "Total"})
-            QCOMPARE(labelText(w, name), QStringLiteral("93"));
-        for (const char *name : {"HQC", "TotalC"})
-            QCOMPARE(labelText(w, name), QStringLiteral("1"));
-    }
-
-    void consecutivePastesFillConsecutiveRows()
-    {
-        TOrks w;
-        ArmyGrid *grid = w.grid();
-        auto *bossPaste = w.findChild<QPushButton *>(QStringLiteral("HQWBPaste"));
-        auto *trukkPaste = w.findChild<QPushButton *>(QStringLiteral("HQWBWartrukkPaste"));
-        auto *rokkit = w.findChild<QGroupBox *>(QStringLiteral("HQWBWTWeapon"))->findChildren<QRadioButton *>()[1];
-
-        bossPaste->click();
-        bossPaste->click();
-        rokkit->click();
-        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("HQWBWTPoints"))->text(), QStringLiteral("35"));
-        trukkPaste->click();
-        QCOMPARE(gridRow(grid, 1), gridRow(grid, 2));
-        QCOMPARE(grid->cellText(1, 3), QStringLiteral("- Wartrukk"));
-        QCOMPARE(grid->cellText(11, 3), QStringLiteral("(F:10 S:10 R:10), Rokkit launcha"));
-        QCOMPARE(grid->currentArmyRow(), 4);
-        QCOMPARE(labelText(w, "HQ"), QStringLiteral("155"));
-        QCOMPARE(labelText(w, "HQC"), QStringLiteral("2"));
-
-        // Pasting onto a filled row replaces all its columns.
-        grid->setCurrentArmyRow(3);
-        bossPaste->click();
-        QCOMPARE(gridRow(grid, 3), gridRow(grid, 1));
-    }
-
-    void cyborksPointsCanBeTyped()
-    {
-        TOrks w;
-        ArmyGrid *grid = w.grid();
-        auto *points = w.findChild<QLineEdit *>(QStringLiteral("HQPBCOPoints"));
-        auto *count = w.findChild<QSpinBox *>(QStringLiteral("HQPBCOCount"));
-        auto *paste = w.findChild<QPushButton *>(QStringLiteral("HQPBCOPaste"));
-
-        points->selectAll();
-        QTest::keyClicks(points, QStringLiteral("99"));
-        QCOMPARE(points->text(), QStringLiteral("99"));
-        paste->click();
-        QCOMPARE(grid->cellText(1, 1), QStringLiteral("- 4 Cyborks"));
-        QCOMPARE(grid->cellText(12, 1), QStringLiteral("99"));
-        QCOMPARE(labelText(w, "HQ"), QStringLiteral("99"));
-        QCOMPARE(labelText(w, "HQC"), QStringLiteral("0"));
-
-        // A text that is no number is pasted as typed; the totals then refuse it.
-        points->setText(QStringLiteral("lots"));
-        QString message;
-        testsupport::acceptNextMessage(&message);
-        paste->click();
-        QCOMPARE(message, QStringLiteral("'lots' is not a valid integer value"));
-        QCOMPARE(grid->cellText(12, 2), QStringLiteral("lots"));
-        QCOMPARE(grid->currentArmyRow(), 3);
-        QCOMPARE(labelText(w, "HQ"), QStringLiteral("99"));
-
-        // Changing the count writes the price over the typed text.
-        count->stepUp();
-        QCOMPARE(points->text(), QStringLiteral("65"));
-    }
-
-    void recomputeOnlyOnOptionChanges()
-    {
-        TOrks w;
-        auto *points = w.findChild<QLineEdit *>(QStringLiteral("HQPBCOPoints"));
-        // Other entries' changes and pastes leave this field alone.
-        points->setText(QStringLiteral("7"));
-        w.findChild<QSpinBox *>(QStringLiteral("HQPBOrderly"))->stepUp();
-        w.findChild<QPushButton *>(QStringLiteral("HQPBCOPaste"))->click();
-        w.Clearall1Click();
-        QCOMPARE(points->text(), QStringLiteral("7"));
-        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("HQPBPoints"))->text(), QStringLiteral("31"));
+        // The failure names the entry and what it lacks.
+        try {
+            boss.value("HQWBAmmoRunts");
+        } catch (const std::invalid_argument &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("HQWB has no control \"HQWBAmmoRunts\""));
+        }
+        try {
+            wartrukk.choose("HQWBWTWeapon", "Skorcha");
+        } catch (const std::invalid_argument &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("HQWBWTWeapon offers no \"Skorcha\""));
+        }
     }
 };
 
-QTEST_MAIN(TestCatalogue)
+QTEST_GUILESS_MAIN(TestCatalogue)
 #include "tst_catalogue.moc"

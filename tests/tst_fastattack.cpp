@@ -1,38 +1,16 @@
-// The Fast Attack entries: the price and the thirteen row texts for a setting of
-// the options, and, in the window, the Warbuggy/Wartrak's entry choice and the
-// bike squadron's count limits.
-#include "app/Unit1.h"
-#include "widgets/armygrid.h"
+// The Fast Attack entries' rules: the price and the thirteen row texts for a
+// setting of the options, and the Warbuggy/Wartrak's armour plates charge.
 #include "catalogue/entries.h"
+#include "catalogue/rules.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
-
-#include "entrywindowtesting.h"
 #include <QVariantMap>
+
+#include "entrytesting.h"
 
 using namespace catalogue;
 using namespace entrytesting;
 
-namespace {
-
-QRadioButton *radio(const TOrks &w, const char *group, const char *text)
-{
-    auto *box = w.findChild<QGroupBox *>(QLatin1String(group));
-    if (!box)
-        return nullptr;
-    for (QRadioButton *button : box->findChildren<QRadioButton *>())
-        if (button->text() == QLatin1String(text))
-            return button;
-    return nullptr;
-}
-
-} // namespace
 
 class TestFastAttack : public QObject
 {
@@ -221,54 +199,7 @@ private Q_SLOTS:
             }
         }
     }
-
-    // The entry choice changes what the paste writes, never the points.
-    void warbuggyEntryChoiceInTheWindow()
-    {
-        TOrks w;
-        ArmyGrid *grid = w.grid();
-        auto *points = w.findChild<QLineEdit *>(QStringLiteral("FAWTPoints"));
-        auto *paste = w.findChild<QPushButton *>(QStringLiteral("FAWTPaste"));
-        QVERIFY(points && paste);
-        QRadioButton *secondary = radio(w, "FAWTEntry", "Secondary");
-        QRadioButton *blasta = radio(w, "FAWTWeapon", "Mega blasta");
-        QVERIFY(secondary && blasta);
-        QVERIFY(radio(w, "FAWTEntry", "Primary")->isChecked());
-
-        blasta->click();
-        QCOMPARE(points->text(), QStringLiteral("50"));
-        paste->click();
-        secondary->click();
-        QCOMPARE(points->text(), QStringLiteral("50"));
-        paste->click();
-
-        const QStringList profile{"-", "2", "-", "-", "-", "-", "-", "-", "-"};
-        QCOMPARE(gridRow(grid, 1), (QStringList{"Warbuggy/Wartrak"} + profile +
-                                  QStringList{"(F:10 S:10 R:10), Mega blasta", "50", "FA"}));
-        QCOMPARE(gridRow(grid, 2), (QStringList{"- Warbuggy/Wartrak"} + profile +
-                                  QStringList{"(F:10 S:10 R:10), Mega blasta", "50", "fa"}));
-        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("FAC"))->text(), QStringLiteral("1"));
-        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("FA"))->text(), QStringLiteral("100"));
-    }
-
-    void bikeSquadronCountStopsAtItsLimits()
-    {
-        TOrks w;
-        auto *count = w.findChild<QSpinBox *>(QStringLiteral("FAWSCount"));
-        auto *points = w.findChild<QLineEdit *>(QStringLiteral("FAWSPoints"));
-        QVERIFY(count && points);
-        for (int i = 0; i < 5; ++i)
-            QTest::keyClick(count, Qt::Key_Down);
-        QCOMPARE(count->value(), 2);
-        QCOMPARE(points->text(), QStringLiteral("60"));
-        radio(w, "FAWSBike", "Assault bikes")->click();
-        QCOMPARE(points->text(), QStringLiteral("40"));
-        for (int i = 0; i < 10; ++i)
-            QTest::keyClick(count, Qt::Key_Up);
-        QCOMPARE(count->value(), 10);
-        QCOMPARE(points->text(), QStringLiteral("200"));
-    }
 };
 
-QTEST_MAIN(TestFastAttack)
+QTEST_GUILESS_MAIN(TestFastAttack)
 #include "tst_fastattack.moc"

@@ -169,7 +169,8 @@ private Q_SLOTS:
         const QStringList upgrades{"Big grabber", "Boarding plank", "Grot riggers", "Bolt-on big shoota",
                                    "Red paint job", "Reinforced ram", "Searchlight", "Stikkbomb chucka",
                                    "Turbo boosta", "Wrecker ball"};
-        // Every subset of the other upgrades, with each weapon: plates add 5 or 10, by the rest.
+        // Every seventh of the 1024 subsets of the other upgrades, counted by bit mask
+        // (a spread of sizes and members), with each weapon: plates add 5 or 10, by the rest.
         for (const QString &weapon : {QStringLiteral("Big shoota"), QStringLiteral("Rokkit launcha")}) {
             for (int mask = 0; mask < (1 << upgrades.size()); mask += 7) {
                 QStringList ticked;

@@ -1,8 +1,8 @@
 #pragma once
 // The catalogue as the main window shows it: the nested page controls, one
-// page per entry, each generated from the entry's declaration; every option
-// change recomputes its entry's points, every "Paste" emits the entry's row
-// for whoever owns the army list to write.
+// page per entry, each made from the entry's declaration the first time it is
+// shown; every option change recomputes its entry's points, every "Paste"
+// emits the entry's row for whoever owns the army list to write.
 
 #include "armylist/armylist.h"
 
@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QStyle;
 class QTabWidget;
 class QWidget;
 
@@ -25,22 +26,40 @@ class Catalogue : public QObject
 {
     Q_OBJECT
 public:
-    // The page control is made as a child of `parent`.
+    // The page control is made as a child of `parent`, on its first page,
+    // whose entries are made at once; the others wait until they are shown.
     explicit Catalogue(QWidget *parent);
     ~Catalogue() override;
 
     QTabWidget *pageControl() const { return pageControl_; }
     // The entry page at a path of captions, such as {"HQ", "Warboss", "Nob(s)"}.
     QWidget *page(const QStringList &path) const;
+    // Makes the entries of every page not shown yet, as showing each would.
+    void buildAllPages();
 
 Q_SIGNALS:
     // "Paste" was clicked on an entry: its row, the cost as the points field reads.
     void pasteRequested(const army::Row &row);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    void addEntry(const catalogue::EntryDecl &decl);
+    struct EntryPageSlot {
+        QTabWidget *pages = nullptr;  // the page control the page stands in
+        std::vector<const catalogue::EntryDecl *> entries;
+        bool built = false;
+    };
+
+    QTabWidget *addPageControl(QWidget *parent, const QString &name, QRect geometry, bool hotTrack);
+    void addEntryPage(QTabWidget *pages, const QString &caption, const QString &path);
+    void buildShown(QTabWidget *pages);
+    void build(QWidget *page);
+    void addEntry(const catalogue::EntryDecl &decl, QWidget *page);
 
     QTabWidget *pageControl_;
+    QStyle *boxStyle_;
     QHash<QString, QWidget *> pages_;
+    QHash<QWidget *, EntryPageSlot> entryPages_;
     std::vector<std::unique_ptr<catalogue::EntryPage>> entries_;
 };

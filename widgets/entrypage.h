@@ -1,31 +1,26 @@
 #pragma once
-// An entry's page, generated from its declaration with the shared layout: the
-// check list in "Equipment" or "Vehicle upgrades", the counters in "Special
-// equipment", the model count in "Mobsize", other boxes as declared, and
-// "Summary" with the points field and "Paste".
+// An entry's page, made from its declaration: its notes, its boxes of controls
+// as declared, and "Summary" with the points field and "Paste".
 
 #include "catalogue/entry.h"
 
 #include <QHash>
-#include <QSpinBox>
+
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
+class QStyle;
+class QWidget;
 
 namespace catalogue {
-
-// A count the user changes only with the arrows (or the arrow keys), never by typing.
-class CountEdit : public QSpinBox
-{
-    Q_OBJECT
-public:
-    explicit CountEdit(QWidget *parent = nullptr);
-};
 
 class EntryPage
 {
 public:
-    EntryPage(const EntryDecl &decl, QWidget *page);
+    // Makes the entry's widgets on `page`; its boxes are drawn by `boxStyle`
+    // (their captions on the frame line) where one is given.
+    EntryPage(const EntryDecl &decl, QWidget *page, QStyle *boxStyle = nullptr);
 
     const EntryDecl &decl() const { return *decl_; }
     QLineEdit *points() const { return points_; }  // null where the entry has none
@@ -43,7 +38,14 @@ public:
     void adjustRanges() const;
 
 private:
+    void addNotes(QWidget *page) const;
+    void addFrame(QWidget *page);
+    void addBox(const BoxDecl &box, QWidget *page);
+    void addSummary(QWidget *page);
+    QWidget *frame(QWidget *host, const QString &caption, QRect place, const QString &name) const;
+
     const EntryDecl *decl_;
+    QStyle *boxStyle_;
     QLineEdit *points_ = nullptr;
     QPushButton *paste_ = nullptr;
     QHash<QString, QWidget *> controls_;

@@ -1,0 +1,372 @@
+// The catalogue in the real window: its page tree, the controls each entry's
+// page carries, the start-up prices, pages made when first shown, and a user
+// building an army with it.
+#include "app/Unit1.h"
+#include "widgets/armygrid.h"
+#include "catalogue/entries.h"
+#include "testsupport.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTabWidget>
+#include <QTest>
+
+#include "entrywindowtesting.h"
+
+using namespace entrytesting;
+
+namespace {
+
+QStringList tabCaptions(const QTabWidget *pages)
+{
+    QStringList captions;
+    for (int i = 0; i < pages->count(); ++i)
+        captions << pages->tabText(i);
+    return captions;
+}
+
+} // namespace
+
+class TestCatalogueWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void pageTree()
+    {
+        TOrks w;
+        auto *hq = w.findChild<QTabWidget *>(QStringLiteral("Pages:HQ"));
+        QVERIFY(hq);
+        QCOMPARE(tabCaptions(hq), (QStringList{"Warboss", "Big Mek", "Painboss"}));
+        QCOMPARE(tabCaptions(w.findChild<QTabWidget *>(QStringLiteral("Pages:HQ/Warboss"))),
+                 (QStringList{"Warboss", "Nob(s)", "Mekboy", "Mad Dok", "Wartrukk"}));
+        QCOMPARE(tabCaptions(w.findChild<QTabWidget *>(QStringLiteral("Pages:Heavy Support"))),
+                 (QStringList{"Big Gunz Battery", "Lootas", "Ork Dreadnought", "Killer Kan",
+                              "Battlewagon", "Looted Vehicle"}));
+        QCOMPARE(w.findChild<QTabWidget *>(QStringLiteral("Pages:Heavy Support/Looted Vehicle"))->count(), 11);
+        QCOMPARE(tabCaptions(w.findChild<QTabWidget *>(QStringLiteral("Pages:Troops/Burna Boyz"))),
+                 (QStringList{"Burna Boyz", "Mekboy"}));
+        QVERIFY(!w.findChild<QTabWidget *>(QStringLiteral("Pages:Special Characters")));
+
+        // Every page control opens on its first page: the window starts on HQ > Warboss > Warboss.
+        const QList<QTabWidget *> all = w.findChildren<QTabWidget *>();
+        QVERIFY(all.size() > 30);
+        for (const QTabWidget *pages : all)
+            QVERIFY2(pages->currentIndex() == 0, qPrintable(pages->objectName()));
+        QVERIFY(w.findChild<QListWidget *>(QStringLiteral("HQWBList"))->isVisibleTo(&w));
+    }
+
+    void controlsCarryTheirNames()
+    {
+        TOrks w;
+        buildAllPages(&w);
+        const QStringList lists{"HQWBList", "HQWBNobList", "HQWBMBList", "HQWBMDList", "HQBMList",
+                                "HQBMMBList", "HQPBList", "HQWBWTList", "HQBMWTList", "HQPBWTList"};
+        for (const QString &name : lists)
+            QVERIFY2(w.findChild<QListWidget *>(name), qPrintable(name));
+        const QStringList counters{
+            "HQWBAmmoRunt", "HQWBAttackSquig", "HQWBNobAmmoRunt", "HQWBNobAttackSquig", "HQWBNobCount",
+            "HQWBMBAmmoRunt", "HQWBMBAttackSquig", "HQWBMBOiler", "HQWBMDAmmoRunt", "HQWBMDAttackSquig",
+            "HQWBMDOrderly", "HQBMAmmoRunt", "HQBMAttackSquig", "HQBMOiler", "HQBMMBAmmoRunt",
+            "HQBMMBAttackSquig", "HQBMMBOiler", "HQPBAmmoRunt", "HQPBAttackSquig", "HQPBOrderly",
+            "HQPBCOCount"};
+        for (const QString &name : counters)
+            QVERIFY2(w.findChild<QSpinBox *>(name), qPrintable(name));
+        const QStringList pastes{"HQWBPaste", "HQWBNobPaste", "HQWBMBPaste", "HQWBMDPaste",
+                                 "HQWBWartrukkPaste", "HQBMPaste", "HQBMMBPaste", "HQBMWTPaste",
+                                 "HQPBPaste", "HQPBCOPaste", "HQPBWTPaste"};
+        for (const QString &name : pastes) {
+            auto *button = w.findChild<QPushButton *>(name);
+            QVERIFY2(button, qPrintable(name));
+            QCOMPARE(button->text(), QStringLiteral("Paste"));
+        }
+        for (const char *name : {"HQWBWTWeapon", "HQBMWTWeapon", "HQPBWTWeapon"}) {
+            auto *weapon = w.findChild<QGroupBox *>(QLatin1String(name));
+            QVERIFY(weapon);
+            QCOMPARE(weapon->title(), QStringLiteral("Weapon"));
+            const QList<QRadioButton *> choices = weapon->findChildren<QRadioButton *>();
+            QCOMPARE(choices.size(), 2);
+            QCOMPARE(choices[0]->text(), QStringLiteral("Big shoota"));
+            QVERIFY(choices[0]->isChecked());
+            QCOMPARE(choices[1]->text(), QStringLiteral("Rokkit launcha"));
+        }
+
+        auto *nobCount = w.findChild<QSpinBox *>(QStringLiteral("HQWBNobCount"));
+        QCOMPARE(nobCount->minimum(), 1);
+        QCOMPARE(nobCount->maximum(), 10);
+        auto *cyborks = w.findChild<QSpinBox *>(QStringLiteral("HQPBCOCount"));
+        QCOMPARE(cyborks->minimum(), 4);
+        QCOMPARE(cyborks->maximum(), 9);
+        QCOMPARE(cyborks->value(), 4);
+        auto *runt = w.findChild<QSpinBox *>(QStringLiteral("HQWBAmmoRunt"));
+        QCOMPARE(runt->maximum(), 3);
+        QVERIFY(!runt->wrapping());
+        QCOMPARE(w.findChild<QListWidget *>(QStringLiteral("HQBMList"))->count(), 31);
+        QCOMPARE(w.findChild<QListWidget *>(QStringLiteral("HQPBList"))->count(), 23);
+
+        auto *points = w.findChild<QLineEdit *>(QStringLiteral("HQWBPoints"));
+        QVERIFY(!points->isEnabled() && points->isReadOnly());
+        auto *typed = w.findChild<QLineEdit *>(QStringLiteral("HQPBCOPoints"));
+        QVERIFY(typed->isEnabled() && !typed->isReadOnly());
+    }
+
+    void startingPoints()
+    {
+        // What each entry's points field shows before any option changes. The
+        // named characters have no points field.
+        const QMap<QString, QString> expected{
+            {"HQWB", "60"},      {"HQWBNob", "20"},   {"HQWBMB", "10"},     {"HQWBMD", "10"},
+            {"HQWBWT", "38"},    {"HQBM", "25"},      {"HQBMMB", "10"},     {"HQBMWT", "38"},
+            {"HQPB", "25"},      {"HQPBCO", "52"},    {"HQPBWT", "38"},
+            {"EST", "120"},      {"ESTN", "26"},      {"EKM", "80"},        {"EKMN", "21"},
+            {"EAB", "96"},       {"EABN", "28"},      {"ESK", "88"},        {"ESKN", "20"},
+            {"EFG", "72"},       {"EFGN", "20"},
+            {"TSL", "144"},      {"TSLN", "20"},      {"TSH", "128"},       {"TSHN", "20"},
+            {"TSB", "160"},      {"TSBN", "21"},      {"TBB", "72"},        {"TBBM", "18"},
+            {"TTB", "88"},       {"TTBN", "22"},      {"TGM", "48"},        {"TGMS", "9"},
+            {"FATB", "72"},      {"FATBN", "20"},     {"FATBW", "38"},      {"FAWT", "46"},
+            {"FAWS", "150"},     {"FAWSN", "52"},
+            {"HSBG", "90"},      {"HSBGS", "9"},      {"HSBGM", "9"},       {"HSOD", "86"},
+            {"HSKK", "45"},      {"HSBW", "120"},     {"HSL", "50"},        {"HSLN", "21"},
+            {"HSLVRhino", "50"}, {"HSLVRB", "70"},    {"HSLVPA", "120"},    {"HSLVPD", "100"},
+            {"HSLVLR", "250"},   {"HSLVChim", "80"},  {"HSLVHH", "70"},     {"HSLVGriff", "75"},
+            {"HSLVLeman", "155"}, {"HSLVDemo", "165"}, {"HSLVBas", "100"},
+            {"CUBB", "75"},      {"CUBBN", "37"},     {"CUWB", "40"},
+        };
+        const QStringList named{"SCGhazghkull", "SCNazdreg", "SCZagstruk", "SCGrotsnik", "SCSnikrot",
+                                "SCGutzmek"};
+        QCOMPARE(expected.size() + named.size(), 67);
+        TOrks w;
+        buildAllPages(&w);
+        for (const catalogue::EntryDecl &decl : catalogue::allEntries()) {
+            if (named.contains(decl.prefix)) {
+                QVERIFY2(!w.findChild<QLineEdit *>(decl.pointsName()), qPrintable(decl.prefix));
+                continue;
+            }
+            QVERIFY2(expected.contains(decl.prefix), qPrintable(decl.prefix));
+            auto *points = w.findChild<QLineEdit *>(decl.pointsName());
+            QVERIFY2(points, qPrintable(decl.prefix));
+            QCOMPARE(points->text(), expected.value(decl.prefix));
+        }
+    }
+
+    void warbossEndToEnd()
+    {
+        TOrks w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *list = w.findChild<QListWidget *>(QStringLiteral("HQWBList"));
+        auto *runts = w.findChild<QSpinBox *>(QStringLiteral("HQWBAmmoRunt"));
+        auto *squigs = w.findChild<QSpinBox *>(QStringLiteral("HQWBAttackSquig"));
+        auto *points = w.findChild<QLineEdit *>(QStringLiteral("HQWBPoints"));
+        auto *paste = w.findChild<QPushButton *>(QStringLiteral("HQWBPaste"));
+        ArmyGrid *grid = w.grid();
+
+        clickTick(list, QStringLiteral("Power claw"));
+        QCOMPARE(points->text(), QStringLiteral("85"));
+        clickTick(list, QStringLiteral("Mega armour"));
+        QCOMPARE(points->text(), QStringLiteral("115"));
+        QTest::keyClick(runts, Qt::Key_Up);
+        QCOMPARE(points->text(), QStringLiteral("119"));
+        QTest::keyClick(runts, Qt::Key_Up);
+        QCOMPARE(points->text(), QStringLiteral("123"));
+        QTest::keyClick(squigs, Qt::Key_Up);
+        QCOMPARE(points->text(), QStringLiteral("129"));
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(runts, Qt::Key_Up);
+        QCOMPARE(runts->value(), 3);  // no further than its maximum
+        QCOMPARE(points->text(), QStringLiteral("133"));
+        QTest::keyClick(runts, Qt::Key_Down);
+        QTest::keyClick(squigs, Qt::Key_Down);
+        QCOMPARE(points->text(), QStringLiteral("123"));
+
+        // Typing into a counter changes nothing.
+        QTest::keyClicks(runts, QStringLiteral("3"));
+        QCOMPARE(runts->value(), 2);
+
+        grid->setCurrentArmyRow(40);
+        QTest::mouseClick(paste, Qt::LeftButton);
+        const QStringList expected{"Warboss", "5", "2", "10", "4", "3", "4", "4", "9", "2+",
+                                   "Power claw, Mega armour, 2 Ammo runts", "123", "HQ"};
+        QCOMPARE(gridRow(grid, 40), expected);
+        QCOMPARE(grid->currentArmyRow(), 40);
+        QCOMPARE(labelText(w, "HQ"), QStringLiteral("123"));
+        QCOMPARE(labelText(w, "HQC"), QStringLiteral("1"));
+
+        // Pasting leaves the options as they were; a second paste overwrites row 40.
+        QCOMPARE(points->text(), QStringLiteral("123"));
+        QCOMPARE(list->findItems(QStringLiteral("Power claw"), Qt::MatchExactly)[0]->checkState(), Qt::Checked);
+        clickTick(list, QStringLiteral("Mega armour"));
+        QCOMPARE(points->text(), QStringLiteral("93"));
+        QTest::mouseClick(paste, Qt::LeftButton);
+        QCOMPARE(gridRow(grid, 40),
+                 (QStringList{"Warboss", "5", "2", "10", "4", "3", "4", "4", "9", "6+",
+                              "Power claw, 2 Ammo runts", "93", "HQ"}));
+        QCOMPARE(grid->currentArmyRow(), 40);
+        QCOMPARE(gridRow(grid, 39), QStringList(13, QString()));
+        for (const char *name : {"HQ", "Total"})
+            QCOMPARE(labelText(w, name), QStringLiteral("93"));
+        for (const char *name : {"HQC", "TotalC"})
+            QCOMPARE(labelText(w, name), QStringLiteral("1"));
+    }
+
+    void consecutivePastesFillConsecutiveRows()
+    {
+        TOrks w;
+        ArmyGrid *grid = w.grid();
+        auto *bossPaste = w.findChild<QPushButton *>(QStringLiteral("HQWBPaste"));
+        QVERIFY(showEntry(&w, "HQWBWT"));
+        auto *trukkPaste = w.findChild<QPushButton *>(QStringLiteral("HQWBWartrukkPaste"));
+        auto *rokkit = w.findChild<QGroupBox *>(QStringLiteral("HQWBWTWeapon"))->findChildren<QRadioButton *>()[1];
+
+        bossPaste->click();
+        bossPaste->click();
+        rokkit->click();
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("HQWBWTPoints"))->text(), QStringLiteral("35"));
+        trukkPaste->click();
+        QCOMPARE(gridRow(grid, 1), gridRow(grid, 2));
+        QCOMPARE(grid->cellText(1, 3), QStringLiteral("- Wartrukk"));
+        QCOMPARE(grid->cellText(11, 3), QStringLiteral("(F:10 S:10 R:10), Rokkit launcha"));
+        QCOMPARE(grid->currentArmyRow(), 4);
+        QCOMPARE(labelText(w, "HQ"), QStringLiteral("155"));
+        QCOMPARE(labelText(w, "HQC"), QStringLiteral("2"));
+
+        // Pasting onto a filled row replaces all its columns.
+        grid->setCurrentArmyRow(3);
+        bossPaste->click();
+        QCOMPARE(gridRow(grid, 3), gridRow(grid, 1));
+    }
+
+    void cyborksPointsCanBeTyped()
+    {
+        TOrks w;
+        ArmyGrid *grid = w.grid();
+        QVERIFY(showEntry(&w, "HQPBCO"));
+        auto *points = w.findChild<QLineEdit *>(QStringLiteral("HQPBCOPoints"));
+        auto *count = w.findChild<QSpinBox *>(QStringLiteral("HQPBCOCount"));
+        auto *paste = w.findChild<QPushButton *>(QStringLiteral("HQPBCOPaste"));
+
+        points->selectAll();
+        QTest::keyClicks(points, QStringLiteral("99"));
+        QCOMPARE(points->text(), QStringLiteral("99"));
+        paste->click();
+        QCOMPARE(grid->cellText(1, 1), QStringLiteral("- 4 Cyborks"));
+        QCOMPARE(grid->cellText(12, 1), QStringLiteral("99"));
+        QCOMPARE(labelText(w, "HQ"), QStringLiteral("99"));
+        QCOMPARE(labelText(w, "HQC"), QStringLiteral("0"));
+
+        // A text that is no number is pasted as typed; the totals then refuse it.
+        points->setText(QStringLiteral("lots"));
+        QString message;
+        testsupport::acceptNextMessage(&message);
+        paste->click();
+        QCOMPARE(message, QStringLiteral("'lots' is not a valid integer value"));
+        QCOMPARE(grid->cellText(12, 2), QStringLiteral("lots"));
+        QCOMPARE(grid->currentArmyRow(), 3);
+        QCOMPARE(labelText(w, "HQ"), QStringLiteral("99"));
+
+        // Changing the count writes the price over the typed text.
+        count->stepUp();
+        QCOMPARE(points->text(), QStringLiteral("65"));
+    }
+
+    void recomputeOnlyOnOptionChanges()
+    {
+        TOrks w;
+        buildAllPages(&w);
+        auto *points = w.findChild<QLineEdit *>(QStringLiteral("HQPBCOPoints"));
+        // Other entries' changes and pastes leave this field alone.
+        points->setText(QStringLiteral("7"));
+        w.findChild<QSpinBox *>(QStringLiteral("HQPBOrderly"))->stepUp();
+        w.findChild<QPushButton *>(QStringLiteral("HQPBCOPaste"))->click();
+        w.Clearall1Click();
+        QCOMPARE(points->text(), QStringLiteral("7"));
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("HQPBPoints"))->text(), QStringLiteral("31"));
+    }
+
+    // An entry's page is made when it is first shown, complete from then on:
+    // its controls, their start values and its points.
+    void pagesAreMadeWhenFirstShown()
+    {
+        TOrks w;
+        QVERIFY(w.findChild<QListWidget *>(QStringLiteral("HQWBList")));  // the page the window opens on
+        QVERIFY(!w.findChild<QSpinBox *>(QStringLiteral("EKMCount")));
+        auto *elite = w.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        elite->setCurrentIndex(elite->indexOf(w.findChild<QWidget *>(QStringLiteral("Page:Elite"))));
+        QVERIFY(w.findChild<QSpinBox *>(QStringLiteral("ESTCount")));  // Elite opens on Stormboyz
+        QVERIFY(!w.findChild<QSpinBox *>(QStringLiteral("EKMCount")));
+        QVERIFY(showEntry(&w, "EKM"));
+        QCOMPARE(describe(&w, QStringLiteral("EKMCount")), QStringLiteral("Mobsize | 4-10 @8"));
+        QCOMPARE(describe(&w, QStringLiteral("EKMWeapon")),
+                 QStringLiteral("Heavy weapon | None*, Big shoota, Rokkit launcha, Burna"));
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("EKMPoints"))->text(), QStringLiteral("80"));
+        // Shown again, the page keeps what the user set.
+        w.findChild<QSpinBox *>(QStringLiteral("EKMCount"))->stepUp();
+        QVERIFY(showEntry(&w, "HQWB"));
+        QVERIFY(showEntry(&w, "EKM"));
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("EKMPoints"))->text(), QStringLiteral("90"));
+        QCOMPARE(w.findChildren<QSpinBox *>(QStringLiteral("EKMCount")).size(), 1);
+    }
+
+    // In a window on the screen, a page's tab makes it whole before it is
+    // painted: every control of every entry exists and is shown with the page.
+    void everyPageIsWholeWhenItsTabIsChosen()
+    {
+        TOrks w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const catalogue::EntryDecl &decl : catalogue::allEntries()) {
+            QVERIFY(showEntry(&w, decl.prefix));
+            auto *paste = w.findChild<QPushButton *>(decl.pasteName());
+            QVERIFY2(paste && paste->isVisible(), qPrintable(decl.prefix));
+            for (const catalogue::BoxDecl &box : decl.boxes)
+                for (const catalogue::ControlDecl &control : box.controls) {
+                    auto *widget = w.findChild<QWidget *>(control.name);
+                    QVERIFY2(widget, qPrintable(control.name));
+                    // Inner pages not shown hide their controls; the page itself is shown.
+                    if (box.onPage.isEmpty())
+                        QVERIFY2(widget->isVisible(), qPrintable(control.name));
+                }
+            if (auto *points = w.findChild<QLineEdit *>(decl.pointsName()))
+                QCOMPARE(points->text(), catalogue::pointsText(decl, catalogue::EntryState::initial(decl)));
+        }
+    }
+
+    // Tab reaches the controls of a page made late after the page's tabs and
+    // before the army grid, as for the page the window opens on.
+    void tabReachesALatePageBeforeTheGrid()
+    {
+        TOrks w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto visibleChain = [&w] {
+            QStringList names;
+            QWidget *widget = w.findChild<QWidget *>(QStringLiteral("PageControl1"));
+            for (int guard = 0; guard < 5000 && widget->objectName() != QLatin1String("ArmyGrid"); ++guard) {
+                widget = widget->nextInFocusChain();
+                const bool takesTab = widget->isVisible() && widget->isEnabled()
+                                      && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
+                // Named controls only: the page controls' own tab bars are left out.
+                if (takesTab && !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
+                    names << widget->objectName();
+            }
+            return names;
+        };
+        QVERIFY(showEntry(&w, "EKM"));
+        QCOMPARE(visibleChain(),
+                 (QStringList{"EKMCount", "EKMFrag", "EKMKrak", "EKMTankbusta", "EKMPaste", "ArmyGrid"}));
+        QVERIFY(showPage(&w, {"Special Characters"}));
+        QCOMPARE(visibleChain(), (QStringList{"SCGhazghkullPaste", "SCNazdregPaste", "SCZagstrukPaste",
+                                              "SCGrotsnikPaste", "SCSnikrotPaste", "SCGutzmekPaste", "ArmyGrid"}));
+    }
+};
+
+QTEST_MAIN(TestCatalogueWindow)
+#include "tst_catalogue_window.moc"
