@@ -8,7 +8,6 @@
 
 TReportForm::TReportForm(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , Report(report::armySheet())
 {
     setObjectName(QStringLiteral("ReportForm"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -22,34 +21,41 @@ TReportForm::~TReportForm()
     delete preview_;
 }
 
+report::Report &TReportForm::sheet() const
+{
+    if (!Report)
+        Report = report::armySheet();
+    return *Report;
+}
+
 const report::Element *TReportForm::element(const QString &name) const
 {
-    return Report.element(name);
+    return sheet().element(name);
 }
 
 report::Label *TReportForm::label(const QString &name)
 {
-    return Report.label(name);
+    return sheet().label(name);
 }
 
 const report::Label *TReportForm::label(const QString &name) const
 {
-    return Report.label(name);
+    return sheet().label(name);
 }
 
 void TReportForm::setWebAddress(const QString &address)
 {
-    Report.label(QStringLiteral("QRLabel18"))->caption = report::footerText(address);
+    sheet().label(QStringLiteral("QRLabel18"))->caption = report::footerText(address);
 }
 
 void TReportForm::setUpPrinter(QPrinter *printer) const
 {
-    report::setUpPrinter(printer, Report);
+    report::setUpPrinter(printer, sheet());
 }
 
 void TReportForm::print(QPrinter *printer) const
 {
-    report::printReport(printer, Report);
+    report::printReport(printer, sheet());
 }
 
 void TReportForm::preview(QWidget *parent)
@@ -61,7 +67,7 @@ void TReportForm::preview(QWidget *parent)
 
     if (!preview_) {
         preview_ = new QPrintPreviewDialog(printer_.get(), parent);
-        preview_->setWindowTitle(Report.title);
+        preview_->setWindowTitle(sheet().title);
         connect(preview_, &QPrintPreviewDialog::paintRequested, this, &TReportForm::print);
     } else if (auto *view = preview_->findChild<QPrintPreviewWidget *>()) {
         // The window composes the page by itself only when first shown.

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QPrintPreviewDialog;
@@ -19,7 +20,7 @@ public:
     explicit TReportForm(QWidget *parent = nullptr);
     ~TReportForm() override;
 
-    const report::Report &report() const { return Report; }
+    const report::Report &report() const { return sheet(); }
 
     // Elements by name ("RA01", "QRShape16", "TitleBand1"); null when there is none.
     const report::Element *element(const QString &name) const;
@@ -41,7 +42,10 @@ public:
     void preview(QWidget *parent);
 
 private:
-    report::Report Report;
+    // The sheet's 500 elements are made when first asked for, not at start-up.
+    report::Report &sheet() const;
+
+    mutable std::optional<report::Report> Report;
     std::unique_ptr<QPrinter> printer_;
     QPointer<QPrintPreviewDialog> preview_;
 };
