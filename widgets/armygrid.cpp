@@ -1,6 +1,5 @@
 #include "widgets/armygrid.h"
 #include "widgets/celldelegate.h"
-#include "widgets/celldelegate.h"
 
 #include "armylist/editing.h"
 
@@ -57,7 +56,6 @@ ArmyGrid::ArmyGrid(QWidget *parent)
     setCornerButtonEnabled(false);
     setShowGrid(true);
     setWordWrap(false);
-    setItemDelegate(new CellDelegate(this));  // lays out only what a cell can show
     setItemDelegate(new CellDelegate(this));  // lays out only what a cell can show
     setTabKeyNavigation(false);
 
