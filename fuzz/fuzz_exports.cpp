@@ -72,7 +72,8 @@ QString storable(const QString &text)
 // the rules of HTML, not choices of the export: runs of white space are one
 // blank and white space at the start of a cell is none; a character reference
 // to 128..159 names the Windows-1252 character of that byte. And Qt's reader
-// turns its own two frame marks into paragraph breaks.
+// turns its own two frame marks into paragraph breaks and reads U+2029 as one,
+// after which white space is none again.
 QString shownByHtml(const QString &text)
 {
     static constexpr char16_t kWindows1252[32] = {
@@ -94,7 +95,8 @@ QString shownByHtml(const QString &text)
             afterSpace = true;
             continue;
         }
-        afterSpace = false;
+        // A paragraph break starts a paragraph, where white space is none again.
+        afterSpace = c == QChar::ParagraphSeparator;
         shown += QStringView(QChar::fromUcs4(c));  // QString::fromUcs4 would drop a U+FEFF
     }
     return shown;
