@@ -40,8 +40,6 @@ void followInFocusChain(QWidget *anchor, const QWidget *page)
 Catalogue::Catalogue(QWidget *parent)
     : QObject(parent)
 {
-    using catalogue::PageNode;
-
     pageControl_ = addPageControl(parent, QStringLiteral("PageControl1"), {}, true);
     // A small font, so that the captions fit the fixed layout; box captions
     // sit on the frame line, so that the controls' places inside the boxes
@@ -52,6 +50,31 @@ Catalogue::Catalogue(QWidget *parent)
     pageControl_->setFont(font);
     boxStyle_ = new CompactStyle(false, pageControl_);
 
+    addPages();
+
+    for (const catalogue::EntryDecl &decl : catalogue::allEntries()) {
+        QWidget *host = page(decl.page);
+        Q_ASSERT_X(host, "Catalogue", qPrintable(decl.prefix));
+        if (host)
+            entryPages_[host].entries.push_back(&decl);
+    }
+
+    // An entry page is made when it is first shown: when a page control shows
+    // it or a page above it, or, should it be shown any other way, before its
+    // first paint.
+    const QList<QTabWidget *> pageControls = pageControl_->findChildren<QTabWidget *>() << pageControl_;
+    for (QTabWidget *pages : pageControls)
+        connect(pages, &QTabWidget::currentChanged, this, [this, pages] { buildShown(pages); });
+    buildShown(pageControl_);
+}
+
+Catalogue::~Catalogue() = default;
+
+// The page tree: a page control on every page that has pages below it, each
+// on its first page.
+void Catalogue::addPages()
+{
+    using catalogue::PageNode;
     for (const PageNode &top : catalogue::pageTree()) {
         if (top.children.empty()) {
             addEntryPage(pageControl_, top.caption, top.caption);  // its entries stand on the page itself
@@ -78,24 +101,7 @@ Catalogue::Catalogue(QWidget *parent)
         second->setCurrentIndex(0);
     }
     pageControl_->setCurrentIndex(0);
-
-    for (const catalogue::EntryDecl &decl : catalogue::allEntries()) {
-        QWidget *host = page(decl.page);
-        Q_ASSERT_X(host, "Catalogue", qPrintable(decl.prefix));
-        if (host)
-            entryPages_[host].entries.push_back(&decl);
-    }
-
-    // An entry page is made when it is first shown: when a page control shows
-    // it or a page above it, or, should it be shown any other way, before its
-    // first paint.
-    const QList<QTabWidget *> pageControls = pageControl_->findChildren<QTabWidget *>() << pageControl_;
-    for (QTabWidget *pages : pageControls)
-        connect(pages, &QTabWidget::currentChanged, this, [this, pages] { buildShown(pages); });
-    buildShown(pageControl_);
 }
-
-Catalogue::~Catalogue() = default;
 
 QWidget *Catalogue::page(const QStringList &path) const
 {

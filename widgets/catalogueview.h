@@ -51,6 +51,7 @@ private:
         bool built = false;
     };
 
+    void addPages();
     QTabWidget *addPageControl(QWidget *parent, const QString &name, QRect geometry, bool hotTrack);
     void addEntryPage(QTabWidget *pages, const QString &caption, const QString &path);
     void buildShown(QTabWidget *pages);
