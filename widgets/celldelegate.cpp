@@ -70,7 +70,9 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     // that starts at the left and is elided on the right.
     const Qt::Alignment alignment = QStyle::visualAlignment(opt.direction, opt.displayAlignment);
     const bool fromLeft = !(alignment & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify));
-    if (opt.textElideMode == Qt::ElideRight && opt.direction == Qt::LeftToRight && fromLeft)
+    // (A text no longer than the first measured length is left alone unmeasured.)
+    if (opt.text.size() > kFirstProbe && opt.textElideMode == Qt::ElideRight &&
+        opt.direction == Qt::LeftToRight && fromLeft)
         opt.text = visibleText(opt.text, QFontMetricsF(opt.font), opt.rect.width());
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
