@@ -47,8 +47,10 @@ EntryDecl warbikeSquadron()
     decl.prefix = QStringLiteral("FAWS");
     decl.page = {"Fast Attack", "Warbike Squadron", "Warbike Squadron"};
     decl.code = QStringLiteral("FA");
-    decl.boxes = {radioGroup(bikes, QStringLiteral("Bikes"), {"Warbikes", "Assault bikes"}, QRect(184, 0, 137, 57)),
-                  mobsize(count, 2, 10, 5)};
+    decl.boxes = {
+        radioGroup(bikes, QStringLiteral("Bikes"), {"Warbikes", "Assault bikes"}, QRect(184, 0, 137, 57)),
+        mobsize(count, 2, 10, 5),
+    };
     decl.points = [=](const EntryState &state) { return state.value(count) * (assault(state) ? 20 : 30); };
     decl.row = [=](const EntryState &state) {
         return makeRow(state.valueText(count) + u' ' + state.choice(bikes),

@@ -137,7 +137,8 @@ std::vector<BoxDecl> boxesOf(const LootedPage &page)
         case Shape::Snipers:
             // Its maximum follows the model count (EntryDecl::ranges), from the start.
             boxes.push_back(box(w.caption, w.geometry,
-                                {trackBar(w.name, 0, 0, 0, {QStringLiteral("Shootas"), QStringLiteral("Sniper rifles")})}));
+                                {trackBar(w.name, 0, 0, 0,
+                                          {QStringLiteral("Shootas"), QStringLiteral("Sniper rifles")})}));
             break;
         case Shape::Check:
             boxes.push_back(alone(checkBox(w.name, w.caption), w.geometry));
