@@ -72,8 +72,8 @@ QString storable(const QString &text)
 // the rules of HTML, not choices of the export: runs of white space are one
 // blank and white space at the start of a cell is none; a character reference
 // to 128..159 names the Windows-1252 character of that byte. And Qt's reader
-// turns its own two frame marks into paragraph breaks and reads U+2029 as one,
-// after which white space is none again.
+// shows its own two frame marks as paragraph separators, and reads U+2029 as a
+// paragraph break, after which white space is none again.
 QString shownByHtml(const QString &text)
 {
     static constexpr char16_t kWindows1252[32] = {
@@ -86,7 +86,8 @@ QString shownByHtml(const QString &text)
     for (char32_t c : text.toUcs4()) {
         if (c >= 0x80 && c < 0xA0)
             c = kWindows1252[c - 0x80];
-        if (c == 0xFDD0 || c == 0xFDD1)
+        const bool frameMark = c == 0xFDD0 || c == 0xFDD1;
+        if (frameMark)
             c = QChar::ParagraphSeparator;
         const bool space = QChar::isSpace(c) && c != QChar::Nbsp && c != QChar::ParagraphSeparator;
         if (space) {
@@ -95,8 +96,9 @@ QString shownByHtml(const QString &text)
             afterSpace = true;
             continue;
         }
-        // A paragraph break starts a paragraph, where white space is none again.
-        afterSpace = c == QChar::ParagraphSeparator;
+        // A paragraph break starts a paragraph, where white space is none again;
+        // a frame mark shows as one but is not one.
+        afterSpace = c == QChar::ParagraphSeparator && !frameMark;
         shown += QStringView(QChar::fromUcs4(c));  // QString::fromUcs4 would drop a U+FEFF
     }
     return shown;
