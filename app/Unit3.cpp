@@ -33,10 +33,11 @@ TForm3::TForm3(QWidget *parent)
     frame->setFrameShape(QFrame::Panel);
     frame->setFrameShadow(QFrame::Raised);
 
-    auto *picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(1, 1, 256, 128);
-    picture->setPixmap(artwork::aboutPicture());
+    // The picture is drawn when the box is first shown: most sessions never
+    // open it, and drawing it costs a noticeable part of start-up.
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->setGeometry(1, 1, 256, 128);
 
     auto line = [this](int index, const QString &text, int top) {
         auto *l = new QLabel(text, this);
@@ -71,6 +72,8 @@ void TForm3::mousePressEvent(QMouseEvent *event)
 
 void TForm3::showEvent(QShowEvent *event)
 {
+    if (picture_->pixmap().isNull())
+        picture_->setPixmap(artwork::aboutPicture());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect area = screen->availableGeometry();
         move(area.center() - rect().center());

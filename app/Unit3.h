@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 class TForm3 : public QWidget
 {
     Q_OBJECT
@@ -15,4 +17,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+private:
+    QLabel *picture_ = nullptr;
 };

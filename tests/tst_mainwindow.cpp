@@ -446,6 +446,7 @@ private Q_SLOTS:
         w.About2Click();
         w.About2Click();
         QVERIFY(about.isVisible());
+        QVERIFY(!about.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
         QCOMPARE(about.size(), QSize(258, 281));
         QVERIFY(about.windowFlags() & Qt::FramelessWindowHint);
         int shown = 0;
