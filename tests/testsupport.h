@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,6 +263,19 @@ inline ChildOutcome rerunInChild(int timeoutMs, const QStringList &wrapper = {},
     }
     outcome.output = QString::fromLocal8Bit(child.readAll());
     return outcome;
+}
+
+// The whole contents of a file; empty when it cannot be read.
+inline QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // Points HQ, E, T, FA, HS, Total, then slots HQC .. TotalC, as the labels read.

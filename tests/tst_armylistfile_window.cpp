@@ -8,6 +8,9 @@
 #include "files/readfile.h"
 #include "testsupport.h"
 
+using testsupport::contentsOf;
+using testsupport::writeFile;
+
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -69,18 +72,6 @@ void overwriteArmy(TOrks &w)
     armyName(w)->setText(QStringLiteral("other name"));
     author(w)->setText(QStringLiteral("other author"));
     dateEdit(w)->setDate(QDate(2010, 1, 2));
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // Files that once froze, hung or crashed opening, or that a save once replaced.

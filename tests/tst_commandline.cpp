@@ -7,6 +7,9 @@
 #include "widgets/armygrid.h"
 #include "testsupport.h"
 
+using testsupport::contentsOf;
+using testsupport::writeFile;
+
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
@@ -54,18 +57,6 @@ Run runGorvane(const QStringList &arguments, const QString &workingDirectory = {
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The words of a PDF with their boxes, one per line, as pdftotext places them.
