@@ -95,4 +95,11 @@ inline void checkEntryCase()
     QCOMPARE(pastedRow(*decl, state), row);
 }
 
+// The row a mob of Lootas pastes: used by the rule table and the window tests.
+inline QStringList lootasRow(int models, const QString &gear, int price)
+{
+    return {QString::number(models) + QStringLiteral(" Lootas"), "4", "2", "3", "4", "1", "2", "2", "7", "5+",
+            gear, QString::number(price), "HS"};
+}
+
 } // namespace entrytesting

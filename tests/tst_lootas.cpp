@@ -12,15 +12,6 @@ using namespace catalogue;
 using namespace entrytesting;
 
 
-namespace {
-
-QStringList lootasRow(int models, const QString &gear, int price)
-{
-    return {QString::number(models) + " Lootas", "4", "2", "3", "4", "1", "2", "2", "7", "5+", gear,
-            QString::number(price), "HS"};
-}
-
-} // namespace
 
 class TestLootas : public QObject
 {

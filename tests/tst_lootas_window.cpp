@@ -22,12 +22,6 @@ using namespace entrytesting;
 
 namespace {
 
-QStringList lootasRow(int models, const QString &gear, int price)
-{
-    return {QString::number(models) + " Lootas", "4", "2", "3", "4", "1", "2", "2", "7", "5+", gear,
-            QString::number(price), "HS"};
-}
-
 QRadioButton *radio(const TOrks &w, const char *group, const QString &text)
 {
     for (QRadioButton *button : w.findChild<QGroupBox *>(QLatin1String(group))->findChildren<QRadioButton *>())
