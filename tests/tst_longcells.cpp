@@ -13,6 +13,8 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 
+#include "sheettesting.h"
+
 namespace {
 
 // `piece` repeated to exactly `length` characters.
@@ -29,32 +31,11 @@ const QString kWords = QStringLiteral("Choppa, Slugga, Stikkbombz, Bosspole, ");
 
 constexpr int kDpi = 254;
 
-// The first line as it was found before long texts were bounded: the whole
-// paragraph measured, then every break point from the start.
+// The first line as it was found before long texts were bounded.
 QString wholeTextFirstLine(const QString &text, qreal width, const QFontMetricsF &metrics)
 {
-    qsizetype end = 0;
-    while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
-        ++end;
-    const QString line = text.left(end);
-    if (metrics.horizontalAdvance(line) <= width)
-        return line;
-    QString best;
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        if (line[i] != u' ' || line[i - 1] == u' ')
-            continue;
-        const QString candidate = line.left(i);
-        if (metrics.horizontalAdvance(candidate) > width)
-            break;
-        best = candidate;
-    }
-    if (!best.trimmed().isEmpty())
-        return best;
-    qsizetype wordStart = 0;
-    while (wordStart < line.size() && line[wordStart] == u' ')
-        ++wordStart;
-    const qsizetype wordEnd = line.indexOf(u' ', wordStart);
-    return wordEnd < 0 ? line : line.left(wordEnd);
+    return sheettesting::wholeTextFirstLine(text, width,
+                                            [&metrics](const QString &s) { return metrics.horizontalAdvance(s); });
 }
 
 // A fixed-width label drawn as the sheet drew it before: the first line

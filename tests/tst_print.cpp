@@ -7,6 +7,7 @@
 #include "armylist/datetext.h"
 #include "print/Unit2.h"
 #include "print/reportrenderer.h"
+#include "sheettesting.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+using sheettesting::wholeTextFirstLine;
 
 namespace {
 
@@ -105,33 +108,6 @@ QString numberedWords(int count)
     return words.join(QLatin1Char(' '));
 }
 
-// The first line as it was found before long texts were bounded: the whole
-// paragraph measured, then every break point from the start.
-QString wholeTextFirstLine(const QString &text, qreal width, const std::function<qreal(const QString &)> &measure)
-{
-    qsizetype end = 0;
-    while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
-        ++end;
-    const QString line = text.left(end);
-    if (measure(line) <= width)
-        return line;
-    QString best;
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        if (line[i] != u' ' || line[i - 1] == u' ')
-            continue;
-        const QString candidate = line.left(i);
-        if (measure(candidate) > width)
-            break;
-        best = candidate;
-    }
-    if (!best.trimmed().isEmpty())
-        return best;
-    qsizetype wordStart = 0;
-    while (wordStart < line.size() && line[wordStart] == u' ')
-        ++wordStart;
-    const qsizetype wordEnd = line.indexOf(u' ', wordStart);
-    return wordEnd < 0 ? line : line.left(wordEnd);
-}
 
 QString repeated(const QString &piece, int length)
 {
