@@ -36,4 +36,14 @@ inline QString wholeTextFirstLine(const QString &text, qreal width, const std::f
     return wordEnd < 0 ? line : line.left(wordEnd);
 }
 
+// `piece` repeated to exactly `length` characters: a long cell text.
+inline QString repeated(const QString &piece, int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += piece;
+    text.truncate(length);
+    return text;
+}
+
 } // namespace sheettesting

@@ -28,6 +28,14 @@ using testsupport::DialogAnswers;
 
 namespace {
 
+// Opens `path` in `w` through "Open..." and gives the messages it showed.
+QStringList openThroughTheMenu(TOrks &w, const QString &path)
+{
+    DialogAnswers answers(path);
+    w.Load1Click();
+    return answers.messages;
+}
+
 struct Run {
     bool finished = false;
     int status = -1;
@@ -153,11 +161,7 @@ void TestCommandLine::initTestCase()
 
     // A fresh window opens the list, then each menu item writes its file.
     TOrks w;
-    {
-        DialogAnswers answers(saved_);
-        w.Load1Click();
-        QCOMPARE(answers.messages, QStringList());
-    }
+    QCOMPARE(openThroughTheMenu(w, saved_), QStringList());
     menuTotal_ = w.totalCaption();
     QCOMPARE(menuTotal_, QStringLiteral("319"));
     {
@@ -247,13 +251,8 @@ void TestCommandLine::conversionOfABrokenListFails()
     if (!bytes.isEmpty())
         QVERIFY(writeFile(input, bytes));
 
-    QStringList windowMessages;
-    {
-        TOrks w;
-        DialogAnswers answers(input);
-        w.Load1Click();
-        windowMessages = answers.messages;
-    }
+    TOrks window;
+    const QStringList windowMessages = openThroughTheMenu(window, input);
     QCOMPARE(windowMessages.size(), 1);
 
     for (const char *option : {"--export-html", "--export-skv", "--print-pdf"}) {
@@ -352,10 +351,7 @@ void TestCommandLine::helpAndVersionNeedNoDisplay()
 void TestCommandLine::fileArgumentOpensTheList()
 {
     TOrks viaMenu;
-    {
-        DialogAnswers answers(saved_);
-        viaMenu.Load1Click();
-    }
+    openThroughTheMenu(viaMenu, saved_);
 
     TOrks w;
     DialogAnswers answers;
@@ -381,13 +377,8 @@ void TestCommandLine::fileArgumentMessagesNameTheFullPath()
 {
     const QString input = dir_.filePath(QStringLiteral("eldar.gvr"));
     QVERIFY(writeFile(input, "GVR\r\nEldar\r\n41\r\nEND\r\n"));
-    QStringList menuMessages;
-    {
-        TOrks viaMenu;
-        DialogAnswers answers(input);
-        viaMenu.Load1Click();
-        menuMessages = answers.messages;
-    }
+    TOrks viaMenu;
+    const QStringList menuMessages = openThroughTheMenu(viaMenu, input);
     QCOMPARE(menuMessages.size(), 1);
     QVERIFY(menuMessages.constFirst().contains(input));
 

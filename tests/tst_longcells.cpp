@@ -15,17 +15,10 @@
 
 #include "sheettesting.h"
 
+using sheettesting::repeated;
+
 namespace {
 
-// `piece` repeated to exactly `length` characters.
-QString repeated(const QString &piece, int length)
-{
-    QString text;
-    while (text.size() < length)
-        text += piece;
-    text.truncate(length);
-    return text;
-}
 
 const QString kWords = QStringLiteral("Choppa, Slugga, Stikkbombz, Bosspole, ");
 

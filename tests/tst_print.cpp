@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using sheettesting::repeated;
 using sheettesting::wholeTextFirstLine;
 
 namespace {
@@ -106,16 +107,6 @@ QString numberedWords(int count)
     for (int i = 1; i <= count; ++i)
         words << QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0'));
     return words.join(QLatin1Char(' '));
-}
-
-
-QString repeated(const QString &piece, int length)
-{
-    QString text;
-    while (text.size() < length)
-        text += piece;
-    text.truncate(length);
-    return text;
 }
 
 // A measure of the font a label is printed in, free of screen hinting.
