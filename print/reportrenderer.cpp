@@ -1,5 +1,7 @@
 #include "print/reportrenderer.h"
 
+#include "armylist/celltext.h"
+
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -18,8 +20,12 @@ namespace {
 constexpr qreal kMmPerInch = 25.4;
 constexpr qreal kPointsPerInch = 72;
 
-// The first prefix of a long text that is measured; then twice as long, and so on.
-constexpr qsizetype kFirstProbe = 64;
+// The same measure, for the parts of a line that army::reachingLength tries.
+std::function<qreal(QStringView)> measuringView(const std::function<qreal(const QString &)> &measure)
+{
+    return [&measure](QStringView prefix) { return measure(prefix.toString()); };
+}
+
 // A centred word longer than this is not measured whole (see visiblePart).
 constexpr qsizetype kWholeCentredWord = 64;
 
@@ -124,18 +130,9 @@ QString firstLine(const QString &text, qreal width, const std::function<qreal(co
     // prefix that is wider than the label can be on the line. That prefix is
     // found by doubling, so a long text costs about twice what fits, not its
     // whole length.
-    qsizetype bound = line.size();
-    for (qsizetype probe = kFirstProbe;; probe *= 2) {
-        if (probe >= line.size()) {
-            if (measure(line) <= width)
-                return line;
-            break;
-        }
-        if (measure(line.left(probe)) > width) {
-            bound = probe;
-            break;
-        }
-    }
+    const qsizetype bound = army::reachingLength(line, width, measuringView(measure));
+    if (bound == line.size() && measure(line) <= width)
+        return line;
 
     // Break points are the starts of runs of spaces; the spaces at a break are
     // dropped. The ones that fit come first: the last of those is the line.
@@ -185,14 +182,7 @@ QString visiblePart(const QString &line, qreal width, bool centred, qreal slack,
     }
     // From the left, the label's edge cuts the line: what starts more than
     // `slack` past the edge cannot reach into the label.
-    for (qsizetype probe = kFirstProbe; probe < line.size(); probe *= 2) {
-        if (measure(line.left(probe)) > width + slack) {
-            if (line[probe - 1].isHighSurrogate())
-                ++probe;
-            return line.left(probe);
-        }
-    }
-    return line;
+    return line.left(army::reachingLength(line, width + slack, measuringView(measure)));
 }
 
 QFont qtFont(const Font &font)

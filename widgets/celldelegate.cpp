@@ -1,5 +1,7 @@
 #include "widgets/celldelegate.h"
 
+#include "armylist/celltext.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QStyle>
@@ -8,9 +10,6 @@
 #include <iterator>
 
 namespace {
-
-// The first prefix of a long line that is measured; then twice as long, and so on.
-constexpr qsizetype kFirstProbe = 64;
 
 // What ends a line of a cell's text.
 constexpr char16_t kLineBreaks[] = {u'\n', u'\r', QChar::LineSeparator, QChar::ParagraphSeparator};
@@ -45,13 +44,8 @@ QString CellDelegate::visibleText(const QString &text, const QFontMetricsF &metr
     while (start <= text.size()) {
         const qsizetype end = lineEnd(start);
         const QStringView line = QStringView(text).sliced(start, end - start);
-        qsizetype keep = line.size();
-        for (qsizetype probe = kFirstProbe; probe < line.size(); probe *= 2) {
-            if (metrics.horizontalAdvance(line.first(probe).toString()) > reach) {
-                keep = line[probe - 1].isHighSurrogate() ? probe + 1 : probe;
-                break;
-            }
-        }
+        const qsizetype keep = army::reachingLength(
+            line, reach, [&metrics](QStringView prefix) { return metrics.horizontalAdvance(prefix.toString()); });
         if (keep == line.size() && start == 0 && end == text.size())
             return text;  // nothing to cut: the text as it is
         visible += line.first(keep);
@@ -71,7 +65,7 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const Qt::Alignment alignment = QStyle::visualAlignment(opt.direction, opt.displayAlignment);
     const bool fromLeft = !(alignment & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify));
     // (A text no longer than the first measured length is left alone unmeasured.)
-    if (opt.text.size() > kFirstProbe && opt.textElideMode == Qt::ElideRight &&
+    if (opt.text.size() > army::kFirstMeasuredLength && opt.textElideMode == Qt::ElideRight &&
         opt.direction == Qt::LeftToRight && fromLeft)
         opt.text = visibleText(opt.text, QFontMetricsF(opt.font), opt.rect.width());
     const QWidget *widget = option.widget;
