@@ -65,11 +65,6 @@ QFont windowFont()
     return font;
 }
 
-bool sameDocument(const army::Document &a, const army::Document &b)
-{
-    return a.name == b.name && a.author == b.author && a.date == b.date && a.rows == b.rows;
-}
-
 // One change to the list: it was made when recorded, so the first redo does nothing.
 class ListChange : public QUndoCommand
 {
@@ -431,12 +426,6 @@ void TOrks::Clearall1Click()
     });
 }
 
-bool TOrks::ListState::operator==(const ListState &other) const
-{
-    return sameDocument(document, other.document) && currentRow == other.currentRow &&
-           totals == other.totals;
-}
-
 TOrks::ListState TOrks::listState() const
 {
     QStringList totals;
@@ -466,7 +455,7 @@ void TOrks::recordChange(const QString &text, const std::function<void()> &chang
     const ListState before = listState();
     change();
     const ListState after = listState();
-    if (!(before == after)) {
+    if (before != after) {
         undoStack_->push(new ListChange(text, [this, before] { showListState(before); },
                                         [this, after] { showListState(after); }));
     }
@@ -495,7 +484,7 @@ void TOrks::buildUndo()
 
 bool TOrks::listChanged() const
 {
-    return !sameDocument(document(), saved_);
+    return document() != saved_;
 }
 
 void TOrks::markSaved()

@@ -93,7 +93,7 @@ private:
         army::Document document;
         int currentRow = 1;
         QStringList totals;
-        bool operator==(const ListState &other) const;
+        bool operator==(const ListState &) const = default;
     };
     ListState listState() const;
     void showListState(const ListState &state);

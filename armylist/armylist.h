@@ -37,6 +37,8 @@ struct Document {
     QString author;
     QDate date;
     Rows rows;
+
+    bool operator==(const Document &) const = default;
 };
 
 // Force-organisation categories in the order the totals table shows them.
