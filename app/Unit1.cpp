@@ -11,7 +11,6 @@
 #include "print/Unit2.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFrame>
@@ -20,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -505,36 +503,6 @@ void TOrks::updateModifiedMark()
 void TOrks::Exit1Click()
 {
     close();
-}
-
-void TOrks::closeEvent(QCloseEvent *event)
-{
-    if (listChanged()) {
-        QMessageBox question(QMessageBox::Question, kAppTitle,
-                             QStringLiteral("Save changes to the army list before closing?"),
-                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-        question.setObjectName(QStringLiteral("CloseQuestion"));
-        question.setTextFormat(Qt::PlainText);
-        question.setDefaultButton(QMessageBox::Save);
-        switch (question.exec()) {
-        case QMessageBox::Save:
-            Save1Click();
-            if (listChanged()) {  // cancelled or failed: the list is still unsaved
-                event->ignore();
-                return;
-            }
-            break;
-        case QMessageBox::Discard:
-            break;
-        default:
-            event->ignore();
-            return;
-        }
-    }
-    // The about box goes too.
-    if (about_)
-        about_->hide();
-    event->accept();
 }
 
 void TOrks::showEvent(QShowEvent *event)

@@ -1,14 +1,18 @@
-// The army-list file handlers of the main window: "Save As..." and "Open...".
-// Getting the bytes, reading and writing are in files/; here are only the
-// dialogs, the message boxes and showing what was read.
+// The army-list file handlers of the main window: "Save As...", "Open...",
+// and the question before a changed list is closed. Getting the bytes,
+// reading and writing are in files/; here are only the dialogs, the message
+// boxes and showing what was read.
 #include "app/Unit1.h"
 
+#include "app/Unit3.h"
 #include "app/messagebox.h"
 #include "files/armylistfile.h"
 #include "files/readfile.h"
 #include "files/savefile.h"
 
+#include <QCloseEvent>
 #include <QDateEdit>
+#include <QMessageBox>
 
 void TOrks::Save1Click()
 {
@@ -58,4 +62,34 @@ void TOrks::openFile(const QString &path)
     });
     if (readWhole)
         markSaved();
+}
+
+void TOrks::closeEvent(QCloseEvent *event)
+{
+    if (listChanged()) {
+        QMessageBox question(QMessageBox::Question, kAppTitle,
+                             QStringLiteral("Save changes to the army list before closing?"),
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        question.setObjectName(QStringLiteral("CloseQuestion"));
+        question.setTextFormat(Qt::PlainText);
+        question.setDefaultButton(QMessageBox::Save);
+        switch (question.exec()) {
+        case QMessageBox::Save:
+            Save1Click();
+            if (listChanged()) {  // cancelled or failed: the list is still unsaved
+                event->ignore();
+                return;
+            }
+            break;
+        case QMessageBox::Discard:
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+    }
+    // The about box goes too.
+    if (about_)
+        about_->hide();
+    event->accept();
 }
