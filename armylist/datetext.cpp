@@ -2,11 +2,19 @@
 
 #include "armylist/armylist.h"
 
+#include <QHash>
+#include <QList>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 namespace army {
 
 namespace {
+
+constexpr qsizetype kLongestDateText = 200;
 
 // Replaces a two-digit year field ("yy" not part of a longer run of y) by "yyyy".
 QString withFourDigitYear(const QString &format)
@@ -36,36 +44,10 @@ std::optional<QDate> parseIsoDate(const QString &text)
     return date;
 }
 
-} // namespace
-
-QString shortDateFormat(const QLocale &locale)
+// The locale's short form: with the locale's own two-digit year, put in the
+// century that brings it within 50 years of today, or with a four-digit year.
+std::optional<QDate> parseShortForm(const QString &text, QDate today, const QLocale &locale)
 {
-    return withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
-}
-
-QString dateText(QDate date, const QLocale &locale)
-{
-    return locale.toString(date, shortDateFormat(locale));
-}
-
-QString writtenDateText(QDate date, const QLocale &locale)
-{
-    const QString text = dateText(date, locale);
-    // It must read back on any day: a year read as two digits would move with
-    // the day of reading, so it is tried on two days a century apart.
-    const QDate centuryAway(date.year() < 5000 ? date.year() + 100 : date.year() - 100, 1, 1);
-    if (parseDateText(text, date, locale) == date && parseDateText(text, centuryAway, locale) == date)
-        return text;
-    return date.toString(Qt::ISODate);
-}
-
-std::optional<QDate> parseDateText(const QString &text, QDate today, const QLocale &locale)
-{
-    // First, so that a date written in this form reads back the same under any
-    // locale, whatever the locale's own format would make of it.
-    if (const std::optional<QDate> date = parseIsoDate(text))
-        return date;
-
     const QString localeFormat = locale.dateFormat(QLocale::ShortFormat);
     if (hasTwoDigitYear(localeFormat)) {
         // Only exactly two digits match "yy", so this does not catch four-digit years.
@@ -86,6 +68,339 @@ std::optional<QDate> parseDateText(const QString &text, QDate today, const QLoca
     if (date.isValid())
         return date;
     return std::nullopt;
+}
+
+// A date format cut into its fields (runs of d, M or y) and the literal text
+// between them, quotes kept as they are in the format.
+struct Section {
+    QString raw;
+    QChar letter;   // d, M or y; null for literal text
+    int count = 0;  // the length of a field's run
+};
+
+QList<Section> sections(const QString &format)
+{
+    QList<Section> result;
+    auto appendLiteral = [&result](QStringView raw) {
+        if (!result.isEmpty() && result.last().letter.isNull())
+            result.last().raw += raw;
+        else
+            result.append({raw.toString(), QChar(), 0});
+    };
+    qsizetype i = 0;
+    while (i < format.size()) {
+        const QChar ch = format.at(i);
+        qsizetype end = i + 1;
+        if (ch == u'\'') {
+            // A quoted literal runs to the next lone quote; '' inside it is a quote.
+            while (end < format.size()) {
+                if (format.at(end) == u'\'') {
+                    if (end + 1 < format.size() && format.at(end + 1) == u'\'') {
+                        end += 2;
+                        continue;
+                    }
+                    ++end;
+                    break;
+                }
+                ++end;
+            }
+            appendLiteral(QStringView(format).sliced(i, end - i));
+        } else if (ch == u'd' || ch == u'M' || ch == u'y') {
+            while (end < format.size() && format.at(end) == ch)
+                ++end;
+            result.append({format.sliced(i, end - i), ch, int(end - i)});
+        } else {
+            appendLiteral(QStringView(format).sliced(i, 1));
+        }
+        i = end;
+    }
+    return result;
+}
+
+QString joined(const QList<Section> &parts)
+{
+    QString format;
+    for (const Section &part : parts)
+        format += part.raw;
+    return format;
+}
+
+bool isWeekday(const Section &s)
+{
+    return s.letter == u'd' && s.count >= 3;
+}
+
+bool isMonthName(const Section &s)
+{
+    return s.letter == u'M' && s.count >= 3;
+}
+
+bool isSeparator(QChar ch)
+{
+    return ch.isSpace() || ch == u',' || ch == u'\x060C' /* Arabic comma */ || ch == u'\x3001';
+}
+
+// The format without its day of the week and the separator that joins it to
+// the date ("dddd, d. MMMM yyyy" gives "d. MMMM yyyy"); literal words that
+// belong to the date stay.
+QString withoutWeekday(QList<Section> parts)
+{
+    const auto weekday = std::find_if(parts.begin(), parts.end(), isWeekday);
+    if (weekday == parts.end())
+        return joined(parts);
+    const qsizetype w = weekday - parts.begin();
+    const bool leading = w == 0;
+    const qsizetype lit = leading ? w + 1 : w - 1;
+    if (lit >= 0 && lit < parts.size() && parts.at(lit).letter.isNull()) {
+        QString &raw = parts[lit].raw;
+        if (std::none_of(raw.cbegin(), raw.cend(), [](QChar c) { return c.isLetter(); })) {
+            raw.clear();
+        } else if (leading) {
+            while (!raw.isEmpty() && isSeparator(raw.front()))
+                raw.remove(0, 1);
+        } else {
+            while (!raw.isEmpty() && isSeparator(raw.back()))
+                raw.chop(1);
+        }
+    }
+    parts.removeAt(w);
+    return joined(parts);
+}
+
+// The same format with the other length of month name (MMMM for MMM and back).
+QString withOtherMonthName(QList<Section> parts)
+{
+    for (Section &part : parts)
+        if (isMonthName(part))
+            part.raw = part.count == 3 ? QStringLiteral("MMMM") : QStringLiteral("MMM");
+    return joined(parts);
+}
+
+// The text a literal section stands for: quotes taken away, '' read as one quote.
+QString literalText(const QString &raw)
+{
+    QString text;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw.at(i) != u'\'') {
+            text += raw.at(i);
+        } else if (i + 1 < raw.size() && raw.at(i + 1) == u'\'') {
+            text += u'\'';
+            ++i;
+        }
+    }
+    return text;
+}
+
+// What is left of a date text without its digits, in lower case: a form of
+// digits can only read a text whose rest is its own literal text.
+QString skeleton(QStringView text)
+{
+    QString rest;
+    for (const QChar ch : text)
+        if (!ch.isDigit())
+            rest += ch;
+    return rest.toLower();
+}
+
+// The skeletons a form of digits can read: one, or one for each day of the
+// week when it names the day.
+QStringList skeletons(const QList<Section> &parts, const QLocale &locale)
+{
+    QStringList result{QString()};
+    for (const Section &part : parts) {
+        if (part.letter.isNull()) {
+            for (QString &s : result)
+                s += literalText(part.raw);
+        } else if (isWeekday(part)) {
+            const auto type = part.count == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+            QStringList withDays;
+            for (const QString &s : std::as_const(result))
+                for (int day = 1; day <= 7; ++day)
+                    withDays << s + locale.dayName(day, type);
+            result = withDays;
+        }
+    }
+    for (QString &s : result)
+        s = skeleton(s);
+    result.removeDuplicates();
+    return result;
+}
+
+// One way of writing a date that some locale uses, read with that locale's
+// digits and names.
+struct Form {
+    QLocale locale;
+    QString format;
+};
+
+struct OtherForms {
+    // Forms with month names, and for each month name (lower case, as Qt
+    // compares them) the forms that use it: a text is tried only in the forms
+    // whose names it contains, so that reading stays fast.
+    std::vector<Form> named;
+    QHash<QString, std::vector<int>> formsOfName;
+    QHash<QChar, QStringList> namesByFirstLetter;
+    // Forms of digits and literal text only (and perhaps the day of the
+    // week), found by the skeleton of the text.
+    std::vector<Form> numeric;
+    QHash<QString, std::vector<int>> numericOfSkeleton;
+};
+
+OtherForms buildOtherForms()
+{
+    OtherForms forms;
+    QSet<QString> seen;
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale &locale : locales) {
+        QStringList formats;
+        for (const QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            const QString format = withFourDigitYear(locale.dateFormat(type));
+            const QList<Section> parts = sections(format);
+            const QString bare = withoutWeekday(parts);
+            formats << format << bare;
+            if (std::any_of(parts.cbegin(), parts.cend(), isMonthName))
+                formats << withOtherMonthName(parts) << withOtherMonthName(sections(bare));
+        }
+        formats.removeDuplicates();
+
+        for (const QString &format : std::as_const(formats)) {
+            const QList<Section> parts = sections(format);
+            const auto month = std::find_if(parts.cbegin(), parts.cend(), isMonthName);
+            const auto weekday = std::find_if(parts.cbegin(), parts.cend(), isWeekday);
+            // Two locales read a form alike when they share its digits and the names it uses.
+            QString key = format + u'\x1f' + locale.zeroDigit();
+            QStringList names;
+            if (month != parts.cend()) {
+                const auto type = month->count == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+                for (int m = 1; m <= 12; ++m)
+                    names << locale.monthName(m, type).toLower();
+                key += u'\x1f' + names.join(u'\x1e');
+            }
+            if (weekday != parts.cend()) {
+                const auto type = weekday->count == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+                for (int d = 1; d <= 7; ++d)
+                    key += u'\x1f' + locale.dayName(d, type);
+            }
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+
+            if (month == parts.cend()) {
+                const int index = int(forms.numeric.size());
+                forms.numeric.push_back({locale, format});
+                for (const QString &rest : skeletons(parts, locale))
+                    forms.numericOfSkeleton[rest].push_back(index);
+                continue;
+            }
+            const int index = int(forms.named.size());
+            forms.named.push_back({locale, format});
+            names.removeDuplicates();
+            for (const QString &name : std::as_const(names)) {
+                if (name.isEmpty())
+                    continue;
+                std::vector<int> &users = forms.formsOfName[name];
+                if (users.empty())
+                    forms.namesByFirstLetter[name.front()].append(name);
+                users.push_back(index);
+            }
+        }
+    }
+    return forms;
+}
+
+const OtherForms &otherForms()
+{
+    static const OtherForms forms = buildOtherForms();
+    return forms;
+}
+
+// The one date that every form reading the text gives, or nothing when none
+// reads it or two read it differently.
+template <typename Indices>
+std::optional<QDate> agreedDate(const QString &text, const std::vector<Form> &forms, const Indices &indices)
+{
+    std::optional<QDate> agreed;
+    for (const int i : indices) {
+        const Form &form = forms[i];
+        const QDate date = form.locale.toDate(text, form.format);
+        if (!date.isValid())
+            continue;
+        if (agreed && *agreed != date)
+            return std::nullopt;
+        agreed = date;
+    }
+    return agreed;
+}
+
+std::optional<QDate> parseWithMonthNames(const QString &text)
+{
+    const OtherForms &forms = otherForms();
+    const QString lower = text.toLower();
+    std::vector<int> candidates;
+    for (qsizetype i = 0; i < lower.size(); ++i) {
+        const auto names = forms.namesByFirstLetter.constFind(lower.at(i));
+        if (names == forms.namesByFirstLetter.cend())
+            continue;
+        const QStringView rest = QStringView(lower).sliced(i);
+        for (const QString &name : *names)
+            if (rest.startsWith(name)) {
+                const std::vector<int> &users = forms.formsOfName.find(name).value();
+                candidates.insert(candidates.end(), users.cbegin(), users.cend());
+            }
+    }
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    return agreedDate(text, forms.named, candidates);
+}
+
+std::optional<QDate> parseNumeric(const QString &text)
+{
+    const OtherForms &forms = otherForms();
+    const auto candidates = forms.numericOfSkeleton.constFind(skeleton(text));
+    if (candidates == forms.numericOfSkeleton.cend())
+        return std::nullopt;
+    return agreedDate(text, forms.numeric, *candidates);
+}
+
+} // namespace
+
+QString shortDateFormat(const QLocale &locale)
+{
+    return withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+}
+
+QString dateText(QDate date, const QLocale &locale)
+{
+    return locale.toString(date, shortDateFormat(locale));
+}
+
+QString writtenDateText(QDate date, const QLocale &locale)
+{
+    const QString text = dateText(date, locale);
+    // It must read back on any day: a year read as two digits would move with
+    // the day of reading, so it is tried on two days a century apart. Only the
+    // locale's own form counts here: what other locales make of the text
+    // depends on which of them agree.
+    const QDate centuryAway(date.year() < 5000 ? date.year() + 100 : date.year() - 100, 1, 1);
+    if (parseShortForm(text, date, locale) == date && parseShortForm(text, centuryAway, locale) == date)
+        return text;
+    return date.toString(Qt::ISODate);
+}
+
+std::optional<QDate> parseDateText(const QString &text, QDate today, const QLocale &locale)
+{
+    if (const std::optional<QDate> date = parseShortForm(text, today, locale))
+        return date;
+    if (const std::optional<QDate> date = parseIsoDate(text))
+        return date;
+    // No locale writes a date of more than some 70 characters; a longer line
+    // is not searched for month names at every place.
+    if (text.size() > kLongestDateText)
+        return std::nullopt;
+    if (const std::optional<QDate> date = parseWithMonthNames(text))
+        return date;
+    return parseNumeric(text);
 }
 
 QString notADateMessage(const QString &text)

@@ -20,10 +20,21 @@ QString dateText(QDate date, const QLocale &locale = QLocale());
 // Plane, for one); their files would otherwise never open again.
 QString writtenDateText(QDate date, const QLocale &locale = QLocale());
 
-// Reads a date text: yyyy-MM-dd in ASCII digits whatever the locale, then the
-// locale's short form with a four-digit year, or with the locale's own
-// two-digit year, which is put in the century that brings it within 50 years
-// of today.
+// Reads a date text the way a person would, the first of these that gives a
+// date:
+//  1. the locale's short form, with a four-digit year or with the locale's own
+//     two-digit year, which is put in the century that brings it within 50
+//     years of today;
+//  2. yyyy-MM-dd in ASCII digits;
+//  3. the forms with month names of every locale Qt knows (long forms, also
+//     without the day of the week, with long or short month names), each read
+//     with its own locale's names;
+//  4. the forms of digits of every locale (short forms, and the long forms
+//     without month names), each with a four-digit year.
+// In 3 and 4 a reading counts only when every form that reads the text gives
+// the same date: "17.12.2026" is read anywhere, "05/06/2026" only where the
+// locale's own form already read it. A list written under one locale thus
+// opens under another.
 std::optional<QDate> parseDateText(const QString &text, QDate today = QDate::currentDate(),
                                    const QLocale &locale = QLocale());
 

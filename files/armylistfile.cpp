@@ -2,6 +2,7 @@
 
 #include "armylist/datetext.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <optional>
@@ -145,27 +146,22 @@ ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
         return result;
     }
 
-    // The header is taken over only once its date is known to be good, so that a
-    // refused file changes nothing in the window.
-    std::optional<QString> name;
-    std::optional<QString> author;
     if (in.read())
-        name = in.last();
+        result.document.name = in.last();
     if (in.read())
-        author = in.last();
+        result.document.author = in.last();
     if (in.read()) {
+        // A date the window cannot hold is no reason to refuse the army: the
+        // list is taken over and the date the window had stays.
         const std::optional<QDate> date =
             army::parseDateText(in.last(), context.today, context.locale);
-        if (!date || *date < context.earliest || *date > context.latest) {
-            result.message = army::notADateMessage(in.last());
-            return result;
+        if (date && *date >= context.earliest && *date <= context.latest) {
+            result.document.date = *date;
+        } else {
+            result.dateUnread = true;
+            result.message = dateUnreadMessage(in.last());
         }
-        result.document.date = *date;
     }
-    if (name)
-        result.document.name = *name;
-    if (author)
-        result.document.author = *author;
 
     // The grid is not cleared first: a cell changes only when a line is read for it.
     bool more = true;
@@ -178,8 +174,11 @@ ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
     }
 
     in.read();
-    if (in.last() != kEnd)
-        result.message = unexpectedEndMessage();
+    if (in.last() != kEnd) {
+        if (!result.message.isEmpty())
+            result.message += u'\n';
+        result.message += unexpectedEndMessage();
+    }
     return result;
 }
 
@@ -203,6 +202,12 @@ QString unknownVersionMessage(const QString &path)
 QString unexpectedEndMessage()
 {
     return QStringLiteral("Unexpected end of file.");
+}
+
+QString dateUnreadMessage(const QString &dateLine)
+{
+    return QCoreApplication::translate("files", "%1. The list was opened; its date was left as it was.")
+        .arg(army::notADateMessage(dateLine));
 }
 
 QString cannotCreateMessage(const QString &path, const QString &reason)

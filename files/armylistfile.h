@@ -34,7 +34,7 @@ struct ReadContext {
     QString path;                         // as the dialog returned it; only shown in messages
     QDate today = QDate::currentDate();   // for two-digit years
     QLocale locale = QLocale();
-    // The dates the window can hold; a date outside is refused like an unreadable one
+    // The dates the window can hold; a date outside counts as unreadable
     // (the defaults are those of QDateEdit).
     QDate earliest = QDate(1752, 9, 14);
     QDate latest = QDate(9999, 12, 31);
@@ -44,14 +44,21 @@ struct ReadResult {
     // The present document with everything that was read put in; the rest as it was.
     army::Document document;
     QString message;  // to show once reading is done; empty when all went well
+    // The date line was there but gave no date the window can hold: the rest of
+    // the list was taken over and the date kept as it was, so the list shown is
+    // not the file's and counts as changed.
+    bool dateUnread = false;
 };
 
 // Reads a file of version "40" or "41". Each line is read as UTF-8 when it is
 // valid UTF-8, otherwise as Windows-1252, so that one stray byte garbles no
 // other line (a leading byte-order mark is dropped); lines end at CR LF, LF or
 // CR and are taken whole, blanks included; whatever follows the lines the
-// version uses is ignored. A short file gives what it has and then says so; a
-// date line that cannot be read changes nothing at all.
+// version uses is ignored. A short file gives what it has and then says so. A
+// date line that cannot be read (army::parseDateText) does not refuse the
+// list: everything else is read as usual, the date stays as it was, and the
+// message says so (dateUnreadMessage, followed on a new line by
+// unexpectedEndMessage when the file is also short).
 ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
                         const ReadContext &context = {});
 
@@ -66,6 +73,8 @@ QString notAGvrFileMessage();
 QString notAnOrkFileMessage(const QString &path, const QString &id);
 QString unknownVersionMessage(const QString &path);
 QString unexpectedEndMessage();
+// The date line is quoted as army::quotedExcerpt gives it.
+QString dateUnreadMessage(const QString &dateLine);
 
 // The platform-style texts for a file that cannot be created, written, opened or read.
 QString cannotCreateMessage(const QString &path, const QString &reason);

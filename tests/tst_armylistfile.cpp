@@ -57,6 +57,30 @@ files::ReadContext contextFor(const QLocale &locale, QDate today = QDate(2024, 6
     return context;
 }
 
+// What reading the first `lineCount` lines of a version "41" file holding `file`
+// leaves: every value whose line is there taken over, the rest as it was.
+Document takenOver(const Document &file, const Document &present, int lineCount)
+{
+    Document expected = present;
+    if (lineCount >= 4)
+        expected.name = file.name;
+    if (lineCount >= 5)
+        expected.author = file.author;
+    if (lineCount >= 6)
+        expected.date = file.date;
+    for (int r = 1; r <= army::kRows; ++r)
+        for (int c = 1; c <= army::kColumns; ++c)
+            if (7 + 13 * (r - 1) + (c - 1) <= lineCount)
+                army::cell(expected.rows, c, r) = army::cell(file.rows, c, r);
+    return expected;
+}
+
+QString dateLeftMessage(const QString &quoted)
+{
+    return QStringLiteral("'%1' is not a valid date. The list was opened; its date was left as it was.")
+        .arg(quoted);
+}
+
 // The first difference between two documents, or nothing.
 QString difference(const Document &actual, const Document &expected)
 {
@@ -107,6 +131,10 @@ private Q_SLOTS:
     void lineEnds();
     void dates_data();
     void dates();
+    void betweenLocales_data();
+    void betweenLocales();
+    void dateLeftAsItWas_data();
+    void dateLeftAsItWas();
     void decoding_data();
     void decoding();
     void encodingLineByLine_data();
@@ -216,10 +244,6 @@ void TestArmyListFile::refusedFilesChangeNothing_data()
     };
     const QString version = QStringLiteral("The file ") + kPath +
                             QStringLiteral(" was generated with a version not known to this version.");
-    auto withDate = [](const QString &dateLine) {
-        return joinLines(fileLines(sampleDocument(), dateLine));
-    };
-
     QTest::newRow("empty file") << QByteArray() << notGvr;
     QTest::newRow("only a line end") << QByteArray("\r\n") << notGvr;
     QTest::newRow("GVR followed by a blank") << QByteArray("GVR \r\nOrks\r\n41\r\n") << notGvr;
@@ -244,29 +268,15 @@ void TestArmyListFile::refusedFilesChangeNothing_data()
     QTest::newRow("version 041") << QByteArray("GVR\r\nOrks\r\n041\r\n") << version;
     QTest::newRow("file ends after Orks") << QByteArray("GVR\r\nOrks") << version;
 
-    // The date is checked before anything is taken over.
-    QTest::newRow("date of another locale") << withDate(QStringLiteral("3/5/2024"))
-                                            << army::notADateMessage(QStringLiteral("3/5/2024"));
-    QTest::newRow("no such day") << withDate(QStringLiteral("31.02.2024"))
-                                 << army::notADateMessage(QStringLiteral("31.02.2024"));
-    QTest::newRow("empty date line") << withDate(QString()) << army::notADateMessage(QString());
-    QTest::newRow("date with a trailing blank") << withDate(QStringLiteral("05.03.2024 "))
-                                                << army::notADateMessage(QStringLiteral("05.03.2024 "));
-    QTest::newRow("date before the date field's range")
-        << withDate(QStringLiteral("01.01.1700")) << army::notADateMessage(QStringLiteral("01.01.1700"));
     // A line quoted in a message is cut to 100 characters and "…", however long.
     const QString megabyte(1024 * 1024, u'I');
     const QString cut = QString(100, u'I') + QChar(0x2026);
     QTest::newRow("1 MB ID") << QByteArray("GVR\r\n" + megabyte.toLatin1() + "\r\n41\r\n") << notOrk(cut);
-    QTest::newRow("1 MB date line") << withDate(megabyte) << QStringLiteral("'%1' is not a valid date").arg(cut);
     QTest::newRow("ID of 100 characters, whole")
         << QByteArray("GVR\r\n" + QByteArray(100, 'x') + "\r\n41\r\n") << notOrk(QString(100, u'x'));
     QTest::newRow("ID cut before a character outside the BMP")
         << QByteArray("GVR\r\n" + QByteArray(99, 'x') + "\xF0\x9F\x92\x80tail\r\n41\r\n")
         << notOrk(QString(99, u'x') + QChar(0x2026));
-    QTest::newRow("date line is END, nothing after it")
-        << QByteArray("GVR\r\nOrks\r\n41\r\nname\r\nauthor\r\nEND\r\n")
-        << army::notADateMessage(QStringLiteral("END"));
 }
 
 void TestArmyListFile::refusedFilesChangeNothing()
@@ -277,6 +287,7 @@ void TestArmyListFile::refusedFilesChangeNothing()
     const files::ReadResult read = files::readArmyList(
         bytes, present, contextFor(QLocale(QLocale::German, QLocale::Germany)));
     QCOMPARE(read.message, message);
+    QVERIFY(!read.dateUnread);
     COMPARE_DOCUMENTS(read.document, present);
 }
 
@@ -312,18 +323,8 @@ void TestArmyListFile::shortFiles()
     QCOMPARE(read.message, QStringLiteral("Unexpected end of file."));
 
     // Every value whose line is in the file is taken over, the rest kept.
-    Document expected = present;
-    if (lineCount >= 4)
-        expected.name = file.name;
-    if (lineCount >= 5)
-        expected.author = file.author;
-    if (lineCount >= 6)
-        expected.date = file.date;
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c <= army::kColumns; ++c)
-            if (7 + 13 * (r - 1) + (c - 1) <= lineCount)
-                army::cell(expected.rows, c, r) = army::cell(file.rows, c, r);
-    COMPARE_DOCUMENTS(read.document, expected);
+    QVERIFY(!read.dateUnread);
+    COMPARE_DOCUMENTS(read.document, takenOver(file, present, lineCount));
 }
 
 void TestArmyListFile::version40KeepsTheCategoryColumn()
@@ -421,7 +422,7 @@ void TestArmyListFile::dates_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("dateLine");
-    QTest::addColumn<QDate>("expected");  // invalid: refused
+    QTest::addColumn<QDate>("expected");  // invalid: left as it was
 
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale de(QLocale::German, QLocale::Germany);
@@ -439,7 +440,10 @@ void TestArmyListFile::dates_data()
     QTest::newRow("yyyy-MM-dd, no such day") << de << QStringLiteral("2023-02-29") << QDate();
     QTest::newRow("de_DE last day the field holds") << de << QStringLiteral("31.12.9999") << QDate(9999, 12, 31);
     QTest::newRow("de_DE day before the field's range") << de << QStringLiteral("13.09.1752") << QDate();
-    QTest::newRow("ja_JP date in de_DE form") << ja << QStringLiteral("05.03.2024") << QDate();
+    QTest::newRow("ja_JP, date in de_DE form") << ja << QStringLiteral("05.03.2024") << QDate(2024, 3, 5);
+    QTest::newRow("de_DE, date in en_US form") << de << QStringLiteral("3/25/2024") << QDate(2024, 3, 25);
+    QTest::newRow("de_DE, another locale's form out of range")
+        << de << QStringLiteral("9/13/1752") << QDate();
     QTest::newRow("en_US words") << us << QStringLiteral("yesterday") << QDate();
 }
 
@@ -451,13 +455,101 @@ void TestArmyListFile::dates()
     const Document present = presentDocument();
     const files::ReadResult read = files::readArmyList(
         joinLines(fileLines(sampleDocument(), dateLine)), present, contextFor(locale));
+    Document taken = sampleDocument();
     if (expected.isValid()) {
         QCOMPARE(read.message, QString());
-        QCOMPARE(read.document.date, expected);
+        QVERIFY(!read.dateUnread);
+        taken.date = expected;
     } else {
-        QCOMPARE(read.message, QStringLiteral("'%1' is not a valid date").arg(dateLine));
-        COMPARE_DOCUMENTS(read.document, present);
+        QCOMPARE(read.message, dateLeftMessage(dateLine));
+        QVERIFY(read.dateUnread);
+        taken.date = present.date;
     }
+    COMPARE_DOCUMENTS(read.document, taken);
+}
+
+// A list saved under one locale opens under another with its date, whatever
+// the two locales' short forms; a day above 12 leaves no doubt.
+void TestArmyListFile::betweenLocales_data()
+{
+    QTest::addColumn<QLocale>("writer");
+    QTest::addColumn<QLocale>("reader");
+    const char *names[] = {"en_US", "en_GB", "de_DE", "fr_FR", "nl_NL", "ja_JP", "zh_CN",
+                           "ru_RU", "pl_PL", "sv_SE", "es_ES", "it_IT", "pt_BR", "ko_KR"};
+    for (const char *writer : names)
+        for (const char *reader : names)
+            QTest::addRow("%s to %s", writer, reader) << QLocale(writer) << QLocale(reader);
+}
+
+void TestArmyListFile::betweenLocales()
+{
+    QFETCH(QLocale, writer);
+    QFETCH(QLocale, reader);
+    Document saved = sampleDocument();
+    saved.date = QDate(2026, 12, 17);
+    const files::ReadResult read =
+        files::readArmyList(files::writeArmyList(saved, writer), presentDocument(), contextFor(reader));
+    QCOMPARE(read.message, QString());
+    QVERIFY(!read.dateUnread);
+    COMPARE_DOCUMENTS(read.document, saved);
+}
+
+// A date line that gives no date the window can hold: the list is opened all
+// the same, with the window's date, and the message says so.
+void TestArmyListFile::dateLeftAsItWas_data()
+{
+    QTest::addColumn<QLocale>("reader");
+    QTest::addColumn<QString>("dateLine");
+    QTest::addColumn<int>("lineCount");  // of the file, cut there
+    QTest::addColumn<QString>("message");
+
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale ja(QLocale::Japanese, QLocale::Japan);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    auto row = [](const char *name, const QLocale &reader, const QString &dateLine) {
+        QTest::newRow(name) << reader << dateLine << files::kWrittenLineCount << dateLeftMessage(dateLine);
+    };
+    // Day-first and month-first forms read it differently, and the reader's own form not at all.
+    row("day and month in doubt, de_DE", de, QStringLiteral("05/06/2026"));
+    row("day and month in doubt, ja_JP", ja, QStringLiteral("05/06/2026"));
+    row("words", us, QStringLiteral("next Tuesday"));
+    row("empty date line", de, QString());
+    row("no such day", de, QStringLiteral("31.02.2024"));
+    row("date with a trailing blank", de, QStringLiteral("05.03.2024 "));
+    row("before the date field's range", de, QStringLiteral("01.01.1700"));
+    row("markup, shown as it is", us, QStringLiteral("<b>soon</b>"));
+    // A line quoted in a message is cut to 100 characters and "…", however long.
+    const QString megabyte(1024 * 1024, u'7');
+    QTest::newRow("1 MB date line") << de << megabyte << files::kWrittenLineCount
+                                    << dateLeftMessage(QString(100, u'7') + QChar(0x2026));
+    // Also cut off: both are said, the date first.
+    QTest::newRow("file also ends after row 20")
+        << de << QStringLiteral("05/06/2026") << 6 + 13 * 20
+        << dateLeftMessage(QStringLiteral("05/06/2026")) + QStringLiteral("\nUnexpected end of file.");
+    QTest::newRow("file also ends at the date line")
+        << de << QStringLiteral("yesterday") << 6
+        << dateLeftMessage(QStringLiteral("yesterday")) + QStringLiteral("\nUnexpected end of file.");
+    // Its last line is END, so the file does not count as cut off.
+    QTest::newRow("date line is END, nothing after it")
+        << de << QStringLiteral("END") << 6 << dateLeftMessage(QStringLiteral("END"));
+}
+
+void TestArmyListFile::dateLeftAsItWas()
+{
+    QFETCH(QLocale, reader);
+    QFETCH(QString, dateLine);
+    QFETCH(int, lineCount);
+    QFETCH(QString, message);
+    const Document file = sampleDocument();
+    const Document present = presentDocument();
+
+    const QByteArray bytes = joinLines(fileLines(file, dateLine).mid(0, lineCount));
+    const files::ReadResult read = files::readArmyList(bytes, present, contextFor(reader));
+    QVERIFY(read.dateUnread);
+    QCOMPARE(read.message, message);
+    Document expected = takenOver(file, present, lineCount);
+    expected.date = present.date;
+    COMPARE_DOCUMENTS(read.document, expected);
 }
 
 void TestArmyListFile::decoding_data()

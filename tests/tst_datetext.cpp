@@ -1,6 +1,7 @@
 // The army's date text: the locale's short date with a four-digit year, read
 // back to the same day, and old two-digit years placed in the right century;
-// the date a file stores, read back under every locale Qt knows.
+// the date a file stores, read back under every locale Qt knows; dates in
+// other locales' forms read when every form that reads them agrees.
 #include "armylist/datetext.h"
 
 #include "armylist/armylist.h"
@@ -98,11 +99,93 @@ private Q_SLOTS:
               int(ownForm.size()), int(isoForm.size()), qPrintable(isoForm.join(u' ')));
     }
 
+    // A text the reader's own form cannot read is looked for in the forms of
+    // other locales; an invalid date means no reading.
+    void otherLocalesForms_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("expected");
+        const QDate dec17(2026, 12, 17);
+
+        QTest::newRow("de_DE short under en_US") << "en_US" << "17.12.2026" << dec17;
+        QTest::newRow("en_US short under de_DE") << "de_DE" << "12/17/2026" << dec17;
+        QTest::newRow("en_GB short under en_US") << "en_US" << "17/12/2026" << dec17;
+        QTest::newRow("ja_JP short under fr_FR") << "fr_FR" << "2026/12/17" << dec17;
+        QTest::newRow("ko_KR short under en_US") << "en_US" << "2026. 12. 17." << dec17;
+        QTest::newRow("ar_EG digits under en_US") << "en_US" << QStringLiteral("١٧\u200F/١٢\u200F/٢٠٢٦") << dec17;
+        QTest::newRow("yyyy-MM-dd under ja_JP") << "ja_JP" << "2026-12-17" << dec17;
+
+        QTest::newRow("German long under en_US") << "en_US" << "Donnerstag, 17. Dezember 2026" << dec17;
+        QTest::newRow("German long without the weekday") << "en_US" << "17. Dezember 2026" << dec17;
+        QTest::newRow("English long under de_DE") << "de_DE" << "Thursday, December 17, 2026" << dec17;
+        QTest::newRow("English month in lower case") << "de_DE" << "december 17, 2026" << dec17;
+        QTest::newRow("Russian month in its genitive") << "en_US" << QStringLiteral("17 декабря 2026 г.") << dec17;
+        QTest::newRow("French short month name") << "en_US" << QStringLiteral("17 déc. 2026") << dec17;
+        QTest::newRow("Japanese long, numeric with its weekday")
+            << "en_US" << QStringLiteral("2026年12月17日木曜日") << dec17;
+        QTest::newRow("Korean long without the weekday") << "en_US" << QStringLiteral("2026년 12월 17일") << dec17;
+
+        // The reader's own form comes first, so its reading wins ...
+        QTest::newRow("05/06/2026 under en_US is May") << "en_US" << "05/06/2026" << QDate(2026, 5, 6);
+        QTest::newRow("05/06/2026 under en_GB is June") << "en_GB" << "05/06/2026" << QDate(2026, 6, 5);
+        // ... but where it cannot read the text, day-first and month-first forms disagree.
+        QTest::newRow("05/06/2026 under de_DE") << "de_DE" << "05/06/2026" << QDate();
+        QTest::newRow("05/06/2026 under ja_JP") << "ja_JP" << "05/06/2026" << QDate();
+        QTest::newRow("1/2/3 under de_DE") << "de_DE" << "1/2/3" << QDate();
+        // "Mar" is May in one locale.
+        QTest::newRow("month name two locales read differently") << "de_DE" << "17 Mar 2026" << QDate();
+        QTest::newRow("another locale's two-digit year") << "en_US" << "17.12.26" << QDate();
+        QTest::newRow("no such day in any form") << "en_US" << "31.02.2026" << QDate();
+        QTest::newRow("no such month") << "en_US" << "13/40/2026" << QDate();
+        QTest::newRow("month name, no such day") << "en_US" << "32 December 2026" << QDate();
+        QTest::newRow("words") << "en_US" << "yesterday" << QDate();
+        QTest::newRow("empty") << "en_US" << "" << QDate();
+        QTest::newRow("a long line of month names") << "en_US" << QString(300, u'd') + "December 17, 2026" << QDate();
+    }
+
+    void otherLocalesForms()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QString, text);
+        QFETCH(QDate, expected);
+        const std::optional<QDate> read = parseDateText(text, QDate(2026, 6, 1), QLocale(reader));
+        QCOMPARE(read.value_or(QDate()), expected);
+    }
+
+    // Every locale's stored date and long date, read under a locale of another
+    // form: a day above 12 leaves no doubt between day and month.
+    void everyLocaleReadElsewhere()
+    {
+        const QList<QLocale> locales =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        const QDate date(2026, 12, 17);
+        for (const QLocale &writer : locales) {
+            const QString bare =
+                writer.toString(date, writer.dateFormat(QLocale::LongFormat).remove(QStringLiteral("dddd")));
+            const QString texts[] = {writtenDateText(date, writer),
+                                     writer.toString(date, QLocale::LongFormat)};
+            for (const char *readerName : {"en_US", "de_DE"}) {
+                const QLocale reader(readerName);
+                for (const QString &text : texts) {
+                    // Qt reads no digits outside the Basic Multilingual Plane;
+                    // such a locale writes yyyy-MM-dd, but its long form stays unread.
+                    if (writer.zeroDigit().size() > 1 && text != texts[0])
+                        continue;
+                    const QString where = writer.name() + u' ' + QLatin1String(readerName) + u' ' + text;
+                    QVERIFY2(parseDateText(text, QDate(2026, 6, 1), reader) == date, qPrintable(where));
+                }
+                // Whatever the long form with its weekday field cut out gives, it is never another day.
+                const std::optional<QDate> read = parseDateText(bare, QDate(2026, 6, 1), reader);
+                QVERIFY2(!read || *read == date, qPrintable(writer.name() + u' ' + bare));
+            }
+        }
+    }
+
     void notADate()
     {
         const QLocale us(QStringLiteral("en_US"));
-        for (const QString &text : {QStringLiteral(""), QStringLiteral("16.12.2026"),
-                                    QStringLiteral("13/40/2026"), QStringLiteral("yesterday")})
+        for (const QString &text : {QStringLiteral(""), QStringLiteral("13/40/2026"), QStringLiteral("yesterday")})
             QVERIFY2(!parseDateText(text, QDate(2026, 12, 16), us), qPrintable(text));
         QCOMPARE(notADateMessage(QStringLiteral("x")), QStringLiteral("'x' is not a valid date"));
         // A date line from a file is quoted to 100 characters at most.
