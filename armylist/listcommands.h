@@ -1,0 +1,187 @@
+#pragma once
+// The changes a user makes to the army list, one undo command per kind. Each
+// makes its change in redo() (QUndoStack::push runs it) and puts back exactly
+// what it changed in undo(): the cells it wrote, the current row when it moved
+// it, the header field it edited, the file and saved state it replaced. None
+// of them asks the user anything; the caller decides whether a change may be
+// made (canInsertRow) before pushing it.
+
+#include "armylist/armylist.h"
+#include "armylist/armylistmodel.h"
+
+#include <QUndoCommand>
+#include <QVariant>
+
+namespace army {
+
+// Inserting or duplicating a row pushes row 40 off the list: allowed only
+// while row 40 holds no entry (a code left by a clear does not count).
+bool canInsertRow(const ArmyListModel &model);
+
+// Writes an entry's row (all 13 cells) at the current row and moves the
+// current row on to the next, unless it is row 40.
+class PasteCommand : public QUndoCommand
+{
+public:
+    PasteCommand(ArmyListModel *model, const Row &row, QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    ArmyListModel *model_;
+    Row row_;
+    int at_;
+    Row before_;
+    int currentBefore_ = 1;
+};
+
+// "Clear selected": empties columns 1 to 12 of one row; its code stays.
+class ClearRowCommand : public QUndoCommand
+{
+public:
+    ClearRowCommand(ArmyListModel *model, int row, QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    ArmyListModel *model_;
+    int row_;
+    Row before_;
+};
+
+// "Clear all": empties columns 1 to 12 of every row; every code stays.
+class ClearAllCommand : public QUndoCommand
+{
+public:
+    explicit ClearAllCommand(ArmyListModel *model, QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    ArmyListModel *model_;
+    Rows before_;
+};
+
+// Moves a whole row from one place to another (a drag, "Move Up", "Move
+// Down"); the current row follows the moved row to `to`.
+class MoveRowCommand : public QUndoCommand
+{
+public:
+    MoveRowCommand(ArmyListModel *model, int from, int to, QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    ArmyListModel *model_;
+    int from_;
+    int to_;
+    int currentBefore_ = 1;
+};
+
+// An empty row at `at`; the rows from there move down and row 40 drops off.
+// The current row stays where it is, on the new empty row when it was `at`.
+class InsertRowCommand : public QUndoCommand
+{
+public:
+    InsertRowCommand(ArmyListModel *model, int at, QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    ArmyListModel *model_;
+    int at_;
+    Row dropped_;
+};
+
+// A copy of row `at` at `at` + 1; the rows below move down and row 40 drops
+// off. The current row stays where it is, on the original when it was `at`,
+// so that the copy is the row just below it.
+class DuplicateRowCommand : public QUndoCommand
+{
+public:
+    DuplicateRowCommand(ArmyListModel *model, int at, QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    ArmyListModel *model_;
+    int at_;
+    Row dropped_;
+};
+
+// Removes row `at`; the rows below move up and an empty row enters at 40.
+// The current row stays where it is, on the row that moved up into `at`.
+class DeleteRowCommand : public QUndoCommand
+{
+public:
+    DeleteRowCommand(ArmyListModel *model, int at, QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    ArmyListModel *model_;
+    int at_;
+    Row deleted_;
+};
+
+// "Open" and "New": the whole document replaced, with its file path. A list
+// read whole from its file counts as saved; one that is not (some of the file
+// could not be used) is compared with what was saved before, so it shows as
+// changed.
+// `changedAnyway` makes it count as changed even when read whole (a date
+// that could not be read). "New" starts again at row 1; "Open" keeps the
+// current row. undo() puts back the document, the path, the current row and
+// the saved state as they were.
+class ReplaceListCommand : public QUndoCommand
+{
+public:
+    enum class Kind { Open, New };
+    ReplaceListCommand(ArmyListModel *model, Kind kind, Document document,
+                       const QString &filePath = QString(), bool readWhole = true,
+                       bool changedAnyway = false, QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    ArmyListModel *model_;
+    Kind kind_;
+    Document document_;
+    QString filePath_;
+    bool readWhole_;
+    bool changedAnyway_;
+
+    Document documentBefore_;
+    QString filePathBefore_;
+    int currentBefore_ = 1;
+    ArmyListModel::SavedMark savedBefore_;
+};
+
+// Typing in a header field. Consecutive edits of the same field make one
+// undo step (first old value, last new value); a step that ends where it
+// began is dropped from the stack. Name and author take a QString, the date
+// a QDate.
+class HeaderEditCommand : public QUndoCommand
+{
+public:
+    enum class Field { Name, Author, Date };
+    HeaderEditCommand(ArmyListModel *model, Field field, const QVariant &value,
+                      QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+    // One id per field, so that only edits of the same field merge.
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
+
+    Field field() const { return field_; }
+
+private:
+    QVariant valueOf(Field field) const;
+    void apply(const QVariant &value);
+
+    ArmyListModel *model_;
+    Field field_;
+    QVariant old_;
+    QVariant new_;
+};
+
+} // namespace army
