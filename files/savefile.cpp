@@ -3,11 +3,32 @@
 #include "files/armylistfile.h"
 #include "files/readfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace files {
+
+namespace {
+
+// Qt's text for a failed write, or the system's when Qt has none. When the
+// system writes only a part of the bytes (a disk that runs full half-way), Qt
+// takes the short count for the whole story and the error of the write that
+// follows reaches only errno: Qt's text is then empty, shown as "Unknown error".
+QString failureReason(const QSaveFile &file, int error)
+{
+    const QString qtText = file.errorString();
+    const bool saysNothing = qtText.isEmpty() || qtText == QLatin1String("Unknown error")
+                             || qtText == QCoreApplication::translate("QIODevice", "Unknown error");
+    if (saysNothing && error != 0)
+        return qt_error_string(error);
+    return qtText;
+}
+
+} // namespace
 
 WriteResult writeWholeFile(const QString &path, const QByteArray &bytes)
 {
@@ -30,14 +51,26 @@ WriteResult writeWholeFile(const QString &path, const QByteArray &bytes)
     }
     // The bytes may sit in the file's buffer; commit() in Qt 6.4 does not notice a
     // failed flush of it (a full disk) and would put an empty file in place of the
-    // earlier one. Flushing here first lets the failure be seen.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return {WriteResult::WriteFailed, error, {}};
+    // earlier one. Flushing here first lets the failure be seen. errno is taken
+    // right after each call, before anything else can change it.
+    errno = 0;
+    bool written = file.write(bytes) == bytes.size();
+    int error = errno;
+    if (written) {
+        errno = 0;
+        written = file.flush();
+        error = errno;
     }
-    if (!file.commit())
-        return {WriteResult::WriteFailed, file.errorString(), {}};
+    if (!written) {
+        const QString reason = failureReason(file, error);
+        file.cancelWriting();
+        return {WriteResult::WriteFailed, reason, {}};
+    }
+    errno = 0;
+    if (!file.commit()) {
+        error = errno;
+        return {WriteResult::WriteFailed, failureReason(file, error), {}};
+    }
     return {};
 }
 
