@@ -6,6 +6,25 @@ namespace files {
 
 namespace {
 
+// A spreadsheet takes a cell that begins with "=", "+", "@" or "-" for a
+// formula, and a formula in a received file can fetch data or start programs.
+// The catalogue's own texts begin with "- " ("- Nob") or "-<digits> " ("-5
+// Nobs"), and a profile value may be "-" alone: those read as text already.
+bool mightBeFormula(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first == u'=' || first == u'+' || first == u'@')
+        return true;
+    if (first != u'-' || text.size() == 1)
+        return false;
+    qsizetype i = 1;
+    while (i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9')
+        ++i;
+    return i == text.size() || text.at(i) != u' ';
+}
+
 QString skvLine(const QStringList &fields)
 {
     QStringList written;
@@ -19,11 +38,14 @@ QString skvLine(const QStringList &fields)
 
 QString skvField(const QString &text)
 {
-    const bool quoted = text.startsWith(u'"') || text.contains(u';') || text.contains(u'\r')
-                        || text.contains(u'\n');
+    // The apostrophe is the usual mark that keeps a spreadsheet from taking
+    // the text for a formula.
+    const QString field = mightBeFormula(text) ? u'\'' + text : text;
+    const bool quoted = field.startsWith(u'"') || field.contains(u';') || field.contains(u'\r')
+                        || field.contains(u'\n');
     if (!quoted)
-        return text;
-    QString inner = text;
+        return field;
+    QString inner = field;
     inner.replace(u'"', QLatin1String("\"\""));
     return u'"' + inner + u'"';
 }

@@ -182,6 +182,8 @@ private Q_SLOTS:
     void htmlWholeFile();
     void skvWholeFile_data();
     void skvWholeFile();
+    void skvFields_data();
+    void skvFields();
     void htmlReadsBackAsTheTable();
     void skvReadsBackAsTwelveFields();
 
@@ -412,6 +414,18 @@ void TestExports::skvWholeFile_data()
         << kSkvHead + "B\xC3\xB6ss Z\xC3\xA4gstruk;;;;;;;;;;Gro\xC3\x9F" "e Spalta;55\r\n"
                       ";;;;;;;;;;;55\r\n";
 
+    QTest::newRow("cells a spreadsheet would run are marked as text; the catalogue's are not")
+        << listOf({{1, row({"=HYPERLINK(\"http://x\";\"Boss\")", "-", "+1", "", "", "", "", "", "", "",
+                            "@SUM(A1)", "-5"})},
+                   {2, row({"- Nob", "-", "", "", "", "", "", "", "", "", "-cmd|' /C calc'!A0", "10"})},
+                   {3, row({"-5 Nobs", "4", "", "", "", "", "", "", "", "", "", "50"})}})
+        << "-5"
+        << kSkvHead
+               + "\"'=HYPERLINK(\"\"http://x\"\";\"\"Boss\"\")\";-;'+1;;;;;;;;'@SUM(A1);'-5\r\n"
+                 "- Nob;-;;;;;;;;;'-cmd|' /C calc'!A0;10\r\n"
+                 "-5 Nobs;4;;;;;;;;;;50\r\n"
+                 ";;;;;;;;;;;'-5\r\n";
+
     QTest::newRow("total caption copied as it reads")
         << listOf({{1, kWarboss}}) << "1;2"
         << kSkvHead + "Warboss;5;2;10;4;3;4;4;9;2+;Power claw, Mega armour;115\r\n"
@@ -425,6 +439,47 @@ void TestExports::skvWholeFile()
     QFETCH(QByteArray, expected);
 
     QCOMPARE(files::skvExport(rows, total), expected);
+}
+
+// A field that a spreadsheet would run as a formula gets a leading apostrophe,
+// before the quoting rule looks at it; every other field stays as it is.
+void TestExports::skvFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("equals sign") << "=1+1" << "'=1+1";
+    QTest::newRow("plus sign") << "+x" << "'+x";
+    QTest::newRow("at sign") << "@SUM(A1)" << "'@SUM(A1)";
+    QTest::newRow("minus and a word") << "-cmd" << "'-cmd";
+    QTest::newRow("minus and a number alone") << "-5" << "'-5";
+    QTest::newRow("minus, digits, then no blank") << "-12x" << "'-12x";
+    QTest::newRow("minus and a tab") << "-\tNob" << "'-\tNob";
+    QTest::newRow("two minus signs") << "--5 Nobs" << "'--5 Nobs";
+    QTest::newRow("formula holding a semicolon: marked, then quoted")
+        << "=A1;B1" << "\"'=A1;B1\"";
+    QTest::newRow("formula with quotes: marked, then quoted for its semicolon")
+        << "=HYPERLINK(\"u\";\"v\")" << "\"'=HYPERLINK(\"\"u\"\";\"\"v\"\")\"";
+    QTest::newRow("formula with quotes, no semicolon: marked, not quoted")
+        << "=\"a\"" << "'=\"a\"";
+
+    QTest::newRow("a leader's name") << "- Nob" << "- Nob";
+    QTest::newRow("a number of leaders") << "-5 Nobs" << "-5 Nobs";
+    QTest::newRow("many digits then a blank") << "-12 Gretchin" << "-12 Gretchin";
+    QTest::newRow("profile dash alone") << "-" << "-";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("sign inside the text") << "Boyz =+@-" << "Boyz =+@-";
+    QTest::newRow("leading blank before an equals sign") << " =1" << " =1";
+    QTest::newRow("leading apostrophe already") << "'=1" << "'=1";
+    QTest::newRow("unknown total") << "?" << "?";
+    QTest::newRow("quote first is still quoted") << "\"Da Boss\"" << "\"\"\"Da Boss\"\"\"";
+}
+
+void TestExports::skvFields()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QCOMPARE(files::skvField(text), written);
 }
 
 void TestExports::skvReadsBackAsTwelveFields()
