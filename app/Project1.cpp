@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <vector>
+
 #ifndef GORVANE_VERSION
 #define GORVANE_VERSION "1.0"
 #endif
@@ -22,17 +24,23 @@ int main(int argc, char *argv[])
     // for a display, and neither must --help.
     const cli::Request request = cli::parseArguments(arguments);
 
+    const QString programName = QFileInfo(arguments.value(0, QStringLiteral("gorvane"))).fileName();
     if (request.action == cli::Action::Help || request.action == cli::Action::Version ||
         request.action == cli::Action::Error)
-        return cli::answer(request, QFileInfo(arguments.value(0, QStringLiteral("gorvane"))).fileName());
+        return cli::answer(request, programName);
 
     if (cli::isConversion(request.action)) {
-        cli::useOffscreenPlatform();
+        std::vector<char *> withoutPlatform;
+        cli::useOffscreenPlatform(argc, argv, withoutPlatform);
         QApplication application(argc, argv);
         QTextStream errors(stderr);
         return cli::convert(request, errors);
     }
 
+    if (!cli::hasDisplay(arguments)) {
+        QTextStream(stderr) << cli::noDisplayMessage(programName) << '\n';
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(kAppTitle);
     // Lets the desktop match the window to its launcher and icon.

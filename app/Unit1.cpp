@@ -10,7 +10,10 @@
 #include "widgets/catalogueview.h"
 #include "print/Unit2.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFrame>
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -334,13 +338,27 @@ QString TOrks::runFileDialog(FileDialog which)
         dialog->setFileMode(QFileDialog::AnyFile);
         if (decl.save) {
             dialog->setAcceptMode(QFileDialog::AcceptSave);
-            // Saving replaces an existing file without asking.
-            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            // A replaced army list cannot be got back, so its dialog asks
+            // first; an export is made again from the list in a moment.
+            if (which != FileDialog::Save)
+                dialog->setOption(QFileDialog::DontConfirmOverwrite);
         } else {
             dialog->setAcceptMode(QFileDialog::AcceptOpen);
         }
     }
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const int result = dialog->exec();
+    // The dialog is kept for next time, hidden; the name completer's popup
+    // is a window of its own and would stay on screen over the grid, taking
+    // the keys meant for the window.
+    for (QCompleter *completer : dialog->findChildren<QCompleter *>())
+        if (completer->popup())
+            completer->popup()->hide();
+    if (focus) {
+        focus->activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+    if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     return dialog->selectedFiles().constFirst();
 }
@@ -381,6 +399,14 @@ void TOrks::CalcClick()
 {
     const army::TotalsResult result = army::computeTotals(ArmyGrid_->rows());
     if (!result.totals) {
+        // No figure at all rather than the figures of another list: the
+        // exports and the sheet copy these captions.
+        for (QLabel *l : pointsLabels)
+            l->setText(QStringLiteral("?"));
+        for (QLabel *l : slotLabels)
+            l->setText(QStringLiteral("?"));
+        Total->setText(QStringLiteral("?"));
+        TotalC->setText(QStringLiteral("?"));
         showMessage(this, army::notAnIntegerMessage(result.badCost));
         return;
     }
@@ -551,4 +577,5 @@ void TOrks::About2Click()
     about->show();
     about->raise();
     about->activateWindow();
+    about->setFocus();
 }

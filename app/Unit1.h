@@ -109,6 +109,8 @@ private:
     // Runs one of the four file dialogs, made on first use and kept; the chosen
     // path, or empty when it was cancelled.
     QString runFileDialog(FileDialog which);
+    // Writes an export to `path`, unless that is the list's own file.
+    void writeExport(const QString &path, const QByteArray &bytes);
 
     ArmyGrid *ArmyGrid_ = nullptr;
     QLineEdit *ArmyName = nullptr;
@@ -130,6 +132,8 @@ private:
     Catalogue *catalogue_ = nullptr;
     QUndoStack *undoStack_ = nullptr;
     army::Document saved_;
+    // The list's own file: the one it was last opened from or saved to.
+    QString listPath_;
     TReportForm *report_ = nullptr;
     TForm3 *about_ = nullptr;
     bool placed_ = false;

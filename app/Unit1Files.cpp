@@ -21,10 +21,12 @@ void TOrks::Save1Click()
         return;
     const files::WriteResult written =
         files::writeWholeFile(path, files::writeArmyList(document()));
-    if (!written.ok())
+    if (!written.ok()) {
         showMessage(this, files::writeFailureMessage(path, written));
-    else
-        markSaved();
+        return;
+    }
+    listPath_ = path;
+    markSaved();
 }
 
 void TOrks::Load1Click()
@@ -48,6 +50,7 @@ void TOrks::openFile(const QString &path)
         if (!file.error.isEmpty()) {
             showMessage(this, file.error);
         } else {
+            listPath_ = path;
             files::ReadContext context;
             context.path = path;
             context.earliest = Date->minimumDate();

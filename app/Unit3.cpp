@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -14,6 +15,7 @@ TForm3::TForm3(QWidget *parent)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("About Gorvane"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);  // takes Escape and Enter while it is shown
     setFixedSize(258, 281);
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -68,6 +70,21 @@ void TForm3::mousePressEvent(QMouseEvent *event)
     // The picture and the text lines pass their clicks on to the form.
     FormClick();
     event->accept();
+}
+
+void TForm3::keyPressEvent(QKeyEvent *event)
+{
+    // Closed from the keyboard as a dialog is.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        FormClick();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void TForm3::showEvent(QShowEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 // The about box: a borderless white card with a picture, the author line and
-// the credits. A click anywhere on it hides it again.
+// the credits. A click anywhere on it, Escape or Enter hides it again.
 
 #include <QWidget>
 
@@ -16,6 +16,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "files/armylistfile.h"
 #include "files/htmlexport.h"
 #include "files/readfile.h"
+#include "files/samefile.h"
 #include "files/savefile.h"
 #include "files/skvexport.h"
 #include "print/reportrenderer.h"
@@ -17,8 +18,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
@@ -131,33 +130,16 @@ std::optional<OpenedList> openAsFreshWindow(const QString &path, QString *failur
     return OpenedList{read.document, QString::number(totals.totals->totalPoints())};
 }
 
-// The sheet's PDF as the preview's printer writes it when told to print to a file.
-std::optional<QByteArray> sheetPdf(const OpenedList &list, QString *failure)
+// The sheet's PDF as the preview's printer writes it when told to print to a
+// file. Made in memory, so that it is written like every other file: whole or
+// not at all, and nothing left behind when the program is stopped.
+std::optional<QByteArray> sheetPdf(const OpenedList &list, const QString &output, QString *failure)
 {
     report::Report sheet = report::armySheet(kWebAddress);
     report::fillSheet(sheet, list.document, list.totalCaption, kWebAddress);
-
-    const QTemporaryDir dir;
-    if (!dir.isValid()) {
-        *failure = dir.errorString();
-        return std::nullopt;
-    }
-    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        report::setUpPrinter(&printer, sheet);
-        report::printReport(&printer, sheet);
-    }
-    QFile pdf(path);
-    if (!pdf.open(QIODevice::ReadOnly)) {
-        *failure = files::cannotCreateMessage(path, pdf.errorString());
-        return std::nullopt;
-    }
-    QByteArray bytes = pdf.readAll();
+    QByteArray bytes = report::pdfDocument(sheet);
     if (bytes.isEmpty()) {
-        *failure = files::cannotWriteMessage(path, pdf.errorString());
+        *failure = files::cannotWriteMessage(output, QCoreApplication::translate("cli", "the sheet could not be drawn"));
         return std::nullopt;
     }
     return bytes;
@@ -223,9 +205,93 @@ Request parseArguments(const QStringList &arguments)
     return request;
 }
 
-void useOffscreenPlatform()
+namespace {
+
+bool isPlatformOption(QByteArrayView argument)
+{
+    return argument == "-platform" || argument == "--platform";
+}
+
+bool isPlatformAssignment(QByteArrayView argument)
+{
+    return argument.startsWith("-platform=") || argument.startsWith("--platform=");
+}
+
+// The value of the last -platform option, if any.
+QString platformArgument(const QStringList &arguments)
+{
+    QString platform;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if ((a == QLatin1String("-platform") || a == QLatin1String("--platform")) && i + 1 < arguments.size())
+            platform = arguments.at(++i);
+        else if (a.startsWith(QLatin1String("-platform=")) || a.startsWith(QLatin1String("--platform=")))
+            platform = a.section(u'=', 1);
+    }
+    return platform;
+}
+
+void quietAboutTheSession(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // A conversion run by root or from a cron job has no runtime folder; Qt
+    // notes that it uses another, which is of no concern to a conversion.
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    QTextStream(stderr) << qFormatLogMessage(type, context, message) << '\n';
+}
+
+} // namespace
+
+void useOffscreenPlatform(int &argc, char **&argv, std::vector<char *> &storage)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    storage.clear();
+    for (int i = 0; i < argc; ++i) {
+        const QByteArrayView argument(argv[i]);
+        if (i > 0 && isPlatformOption(argument)) {
+            ++i;  // and its value
+            continue;
+        }
+        if (i > 0 && isPlatformAssignment(argument))
+            continue;
+        storage.push_back(argv[i]);
+    }
+    argc = int(storage.size());
+    storage.push_back(nullptr);
+    argv = storage.data();
+    qInstallMessageHandler(quietAboutTheSession);
+}
+
+bool hasDisplay(const QStringList &arguments)
+{
+    QString platforms = platformArgument(arguments);
+    if (platforms.isEmpty())
+        platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY") || arguments.contains(QLatin1String("-display")) ||
+                     arguments.contains(QLatin1String("--display"));
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (platforms.isEmpty())
+        return x11 || wayland;
+    // A list of platforms is tried in turn; one that can start is enough.
+    for (const QString &entry : platforms.split(u';', Qt::SkipEmptyParts)) {
+        const QString name = entry.section(u':', 0, 0);
+        if (name == QLatin1String("xcb")) {
+            if (x11)
+                return true;
+        } else if (name.startsWith(QLatin1String("wayland"))) {
+            if (wayland)
+                return true;
+        } else {
+            return true;  // offscreen, a framebuffer, VNC...: the user's own choice
+        }
+    }
+    return false;
+}
+
+QString noDisplayMessage(const QString &programName)
+{
+    return programName +
+           QCoreApplication::translate("cli", ": no display to show the window on; to convert a list without one, see --help");
 }
 
 int answer(const Request &request, const QString &programName)
@@ -267,6 +333,11 @@ int convert(const Request &request, QTextStream &errors)
         return 1;
     };
 
+    // Written over its own input, the list would be gone; a link or a second
+    // name of the same file counts as the file itself.
+    if (files::isSameFile(output, input))
+        return fail(files::sameFileMessage(output, input));
+
     QString failure;
     const std::optional<OpenedList> list = openAsFreshWindow(input, &failure);
     if (!list)
@@ -281,7 +352,7 @@ int convert(const Request &request, QTextStream &errors)
         bytes = files::skvExport(list->document.rows, list->totalCaption);
         break;
     case Action::PrintPdf: {
-        const std::optional<QByteArray> pdf = sheetPdf(*list, &failure);
+        const std::optional<QByteArray> pdf = sheetPdf(*list, output, &failure);
         if (!pdf)
             return fail(failure);
         bytes = *pdf;

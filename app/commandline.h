@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QTextStream;
 class TOrks;
 
@@ -37,8 +39,18 @@ Request parseArguments(const QStringList &arguments);
 bool isConversion(Action action);
 
 // Makes the application object use the offscreen platform, whatever the
-// environment says; call it before the application object exists.
-void useOffscreenPlatform();
+// environment or a -platform argument says, and keeps the platform's notes
+// about the session (a missing runtime folder) off the error stream; call it
+// before the application object exists. `argc` and `argv` lose any -platform
+// option; `storage` keeps the remaining pointers alive.
+void useOffscreenPlatform(int &argc, char **&argv, std::vector<char *> &storage);
+
+// Whether the window has a display to go on: the platform asked for (by
+// -platform or QT_QPA_PLATFORM) or the session's X11 or Wayland display.
+// Without one, Qt would abort while making the application object.
+bool hasDisplay(const QStringList &arguments);
+// The one line said instead of starting a window without a display.
+QString noDisplayMessage(const QString &programName);
 
 // Answers --help, --version or a mistake in the arguments on the standard
 // streams; the exit status.

@@ -6,6 +6,9 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <algorithm>
@@ -246,6 +249,31 @@ void printReport(QPrinter *printer, const Report &report)
     painter.translate(-printable.topLeft());
     drawReport(painter, report);
     painter.end();
+}
+
+QByteArray pdfDocument(const Report &report)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        // The resolution of a high-resolution printer writing a PDF, so that
+        // the page is the one the preview's print command writes.
+        writer.setResolution(1200);
+        const qreal m = report.marginMm;
+        writer.setPageLayout(QPageLayout(QPageSize(report.paperMm, QPageSize::Millimeter), QPageLayout::Portrait,
+                                         QMarginsF(m, m, m, m), QPageLayout::Millimeter));
+        writer.setTitle(report.title);
+        writer.setCreator(QCoreApplication::applicationName());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return {};
+        painter.translate(-writer.pageLayout().paintRectPixels(writer.resolution()).topLeft());
+        drawReport(painter, report);
+        if (!painter.end())
+            return {};
+    }
+    return buffer.data();
 }
 
 QImage renderImage(const Report &report, int dotsPerInch)

@@ -40,6 +40,10 @@ void setUpPrinter(QPrinter *printer, const Report &report);
 // Paints the report as the printer's one page; the painter is made here.
 void printReport(QPrinter *printer, const Report &report);
 
+// The report as the bytes of a one-page PDF, made in memory, as the printer
+// writes it when told to print to a file; empty when it cannot be made.
+QByteArray pdfDocument(const Report &report);
+
 // The whole page on a white image of the given resolution.
 QImage renderImage(const Report &report, int dotsPerInch);
 

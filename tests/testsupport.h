@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the test programs.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -28,7 +29,11 @@ inline void chooseFile(QFileDialog *dialog, const QString &path)
     dialog->selectFile(path);
     if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         name->setText(path);
-    static_cast<QDialog *>(dialog)->accept();  // QFileDialog::accept is protected there
+    // From the dialog's own loop, not from inside the watcher's timer: accepting
+    // may ask whether to replace the file, and that question needs the timer.
+    QTimer::singleShot(0, dialog, [dialog] {
+        static_cast<QDialog *>(dialog)->accept();  // QFileDialog::accept is protected there
+    });
 }
 
 // The one way the tests answer modal dialogs: a short timer looks for the
@@ -117,19 +122,32 @@ public:
     QStringList messageTitles;
     bool allPlainText = true;   // every message box showed its text as plain text
     QStringList fileDialogs;    // object names of the file dialogs answered, in order
+    // Yes/No questions (replace a file?), answered with `replace`; after a No
+    // the file dialog is cancelled.
+    QStringList questions;
+    bool replace = true;
     const QStringList &leftOpen() const { return watcher_.leftOpen; }
 
 private:
     void answer(QWidget *modal)
     {
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (box && box->button(QMessageBox::Yes)) {
+            // A save dialog's question before it replaces a file.
+            questions << box->text();
+            box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        } else if (box) {
             messages << box->text();
             messageTitles << box->windowTitle();
             allPlainText = allPlainText && box->textFormat() == Qt::PlainText;
             box->accept();
         } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             fileDialogs << dialog->objectName();
-            fileAnswer_(dialog);
+            // Told not to replace the file, the user gives up on the dialog.
+            if (!replace && !questions.isEmpty())
+                dialog->reject();
+            else
+                fileAnswer_(dialog);
         } else if (otherAnswer_) {
             otherAnswer_(modal);
         } else if (auto *other = qobject_cast<QDialog *>(modal)) {

@@ -11,6 +11,8 @@
 using testsupport::contentsOf;
 using testsupport::writeFile;
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -182,6 +184,9 @@ private Q_SLOTS:
     void saveOntoSpecialTargets_data();
     void saveOntoSpecialTargets();
     void saveIntoAReadOnlyFolder();
+    void exportNeverReplacesTheListsOwnFile();
+    void unreadableDateOpensTheRest();
+    void typedNameInOpenLeavesNothingOnScreen();
 
 private:
     QTemporaryDir dir_;
@@ -209,13 +214,27 @@ void TestArmyListFileWindow::saveAndOpenAgain()
     const QStringList totals = testsupport::totalsOf(w);
     QCOMPARE(totals, (QStringList{"133", "0", "96", "45", "75", "389", "1", "0", "1", "1", "1", "4"}));
 
-    // Saving replaces an earlier file without asking, and changes nothing in the window.
+    // Saving asks before it replaces an earlier file; answered No, the
+    // dialog stays for another name (cancelled here) and the file is kept.
     const QString path = dir_.filePath(QStringLiteral("army-%1.gvr").arg(locale.name()));
     QVERIFY(writeFile(path, "an earlier file"));
     {
         DialogAnswers answers(path);
+        answers.replace = false;
+        w.Save1Click();
+        QCOMPARE(answers.questions.size(), 1);
+        QVERIFY2(answers.questions.constFirst().contains(QStringLiteral("already exists")),
+                 qPrintable(answers.questions.constFirst()));
+        QCOMPARE(answers.fileDialogs, (QStringList{QStringLiteral("SaveDialog"), QStringLiteral("SaveDialog")}));
+        QCOMPARE(answers.messages, QStringList());
+    }
+    QCOMPARE(contentsOf(path), QByteArray("an earlier file"));
+    // Answered Yes, it replaces the file and changes nothing in the window.
+    {
+        DialogAnswers answers(path);
         w.Save1Click();
         QCOMPARE(answers.fileDialogs, QStringList{QStringLiteral("SaveDialog")});
+        QCOMPARE(answers.questions.size(), 1);
         QCOMPARE(answers.messages, QStringList());
     }
     const QByteArray bytes = contentsOf(path);
@@ -295,10 +314,6 @@ void TestArmyListFileWindow::refusedFilesLeaveTheWindow_data()
     QTest::addColumn<QString>("messageAfterPath");  // the message is "The file " + path + this
     QTest::addColumn<QString>("message");           // or this, whole
 
-    const QByteArray good = joinLines(fileLines(army::Document{}, QStringLiteral("05.03.2024"), 41));
-    QByteArray badDate = good;
-    badDate.replace("05.03.2024", "3/5/2024");
-
     QTest::newRow("not a GVR file") << "plain.gvr" << QByteArray("GVR \r\nOrks\r\n41\r\n")
                                     << QString() << QStringLiteral("Not a GVR-file");
     QTest::newRow("other army, markup in path and ID")
@@ -306,8 +321,6 @@ void TestArmyListFileWindow::refusedFilesLeaveTheWindow_data()
         << QStringLiteral(" is not an Ork-file. It has an ID of <i>orks</i>") << QString();
     QTest::newRow("unknown version") << "new.gvr" << QByteArray("GVR\r\nOrks\r\n42\r\n")
         << QStringLiteral(" was generated with a version not known to this version.") << QString();
-    QTest::newRow("date of another locale") << "us.gvr" << badDate << QString()
-                                            << QStringLiteral("'3/5/2024' is not a valid date");
 }
 
 void TestArmyListFileWindow::refusedFilesLeaveTheWindow()
@@ -505,8 +518,10 @@ void TestArmyListFileWindow::hostileFiles_data()
         << QStringList{QStringLiteral("The file ") + path("id.gvr") +
                        QStringLiteral(" is not an Ork-file. It has an ID of ") + kQuoted}
         << false << false;
+    // The list is taken over but for its date, which stays as it was.
     QTest::newRow("1 MB date line") << Hostile::LongDate << "date.gvr"
-        << QStringList{QStringLiteral("'%1' is not a valid date").arg(kQuoted)} << false << false;
+        << QStringList{QStringLiteral("'%1' is not a valid date. The list was opened; its date was left as it was.")
+                           .arg(kQuoted)} << true << false;
     // The list is taken over; the totals then refuse the cost, quoting a part of it.
     QTest::newRow("1 MB cost cell") << Hostile::LongCost << "cost.gvr"
         << QStringList{QStringLiteral("'%1' is not a valid integer value").arg(kQuoted)} << true << false;
@@ -569,15 +584,19 @@ void TestArmyListFileWindow::hostileFiles()
         expected = fileDocument();
         if (kind == Hostile::LongCost)
             army::cell(expected.rows, 12, 2) = kMegabyte;
+        if (kind == Hostile::LongDate)
+            expected.date = before.date;
     }
     QCOMPARE(after.name, expected.name);
     QCOMPARE(after.author, expected.author);
     QCOMPARE(after.date, expected.date);
     QVERIFY(after.rows == expected.rows);
-    if (opens && messages.isEmpty())
-        QCOMPARE(testsupport::totalsOf(w), (QStringList{"115", "0", "0", "0", "0", "115", "1", "0", "0", "0", "0", "1"}));
-    else
+    if (!opens)
         QCOMPARE(testsupport::totalsOf(w), totalsBefore);
+    else if (kind == Hostile::LongCost)
+        QCOMPARE(testsupport::totalsOf(w), QStringList(12, QStringLiteral("?")));
+    else
+        QCOMPARE(testsupport::totalsOf(w), (QStringList{"115", "0", "0", "0", "0", "115", "1", "0", "0", "0", "0", "1"}));
 }
 
 void TestArmyListFileWindow::saveOntoSpecialTargets_data()
@@ -676,6 +695,122 @@ void TestArmyListFileWindow::saveIntoAReadOnlyFolder()
         QCOMPARE(contentsOf(path), QByteArray("the earlier file"));
     }
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), names);
+}
+
+// A date no locale reads one way ("3/5/2024": March or May) no longer costs
+// the list: everything else is opened, the date stays, and the list counts as
+// changed, since saving it now would write another date.
+void TestArmyListFileWindow::unreadableDateOpensTheRest()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TOrks source;
+    fillArmy(source);
+    QByteArray bytes = files::writeArmyList(source.document());
+    const QByteArray written = army::writtenDateText(source.document().date).toUtf8();
+    QVERIFY(bytes.contains("\r\n" + written + "\r\n"));
+    bytes.replace("\r\n" + written + "\r\n", "\r\n3/5/2024\r\n");
+    const QString path = dir_.filePath(QStringLiteral("ambiguous.gvr"));
+    QVERIFY(writeFile(path, bytes));
+
+    TOrks w;
+    const QDate dateBefore = w.document().date;
+    QVERIFY(!w.isWindowModified());
+    DialogAnswers answers(path);
+    w.Load1Click();
+    QCOMPARE(answers.messages, QStringList{QStringLiteral("'3/5/2024' is not a valid date. The list was opened; "
+                                                          "its date was left as it was.")});
+    const army::Document opened = w.document();
+    QCOMPARE(opened.name, source.document().name);
+    QCOMPARE(opened.author, source.document().author);
+    QVERIFY(opened.rows == source.document().rows);
+    QCOMPARE(opened.date, dateBefore);
+    QCOMPARE(testsupport::totalsOf(w), testsupport::totalsOf(source));
+    QVERIFY(w.isWindowModified());
+}
+
+// An export that would take the place of the list's own file (the one it
+// was opened from or saved to, by whatever name) is refused; the list stays.
+void TestArmyListFileWindow::exportNeverReplacesTheListsOwnFile()
+{
+    TOrks w;
+    fillArmy(w);
+    const QString path = dir_.filePath(QStringLiteral("own.gvr"));
+    QFile::remove(path);
+    {
+        DialogAnswers answers(path);
+        w.Save1Click();
+        QCOMPARE(answers.messages, QStringList());
+    }
+    const QByteArray list = contentsOf(path);
+    QVERIFY(list.startsWith("GVR\r\n"));
+    const QString link = dir_.filePath(QStringLiteral("own-link.htm"));
+    QFile::remove(link);
+    QVERIFY(QFile::link(path, link));
+    for (const QString &target : {path, link}) {
+        for (void (TOrks::*exportList)() : {&TOrks::SaveAsHTMfile1Click, &TOrks::SaveAsSKVfile1Click}) {
+            DialogAnswers answers(target);
+            (w.*exportList)();
+            QCOMPARE(answers.messages.size(), 1);
+            QVERIFY2(answers.messages.constFirst().contains(path), qPrintable(answers.messages.constFirst()));
+            QCOMPARE(contentsOf(path), list);
+        }
+    }
+    // Another file is written as ever.
+    const QString other = dir_.filePath(QStringLiteral("other.htm"));
+    DialogAnswers answers(other);
+    w.SaveAsHTMfile1Click();
+    QCOMPARE(answers.messages, QStringList());
+    QVERIFY(contentsOf(other).startsWith("<HTML>"));
+}
+
+// A name typed into "Open..." brings up the name completer; after Enter the
+// dialog and its popup are gone, and the keys reach the window again.
+void TestArmyListFileWindow::typedNameInOpenLeavesNothingOnScreen()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    TOrks source;
+    fillArmy(source);
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("goff1500.gvr"));
+    {
+        DialogAnswers answers(path);
+        source.Save1Click();
+    }
+    QVERIFY(QFile::exists(path));
+
+    TOrks w;
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.grid()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.grid()));
+    bool popupSeen = false;
+    testsupport::answerNextDialog([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return;
+        dialog->setDirectory(folder.path());
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("goff"));
+        QWidget *popup = name->completer() ? name->completer()->popup() : nullptr;
+        popupSeen = QTest::qWaitFor([popup] { return popup && popup->isVisible(); }, 5000);
+        QTest::keyClicks(popup && popup->isVisible() ? popup : name, QStringLiteral("1500.gvr"));
+        QTest::keyClick(popup && popup->isVisible() ? static_cast<QWidget *>(popup) : name, Qt::Key_Return);
+        if (dialog->isVisible())
+            QTest::keyClick(name, Qt::Key_Return);
+    });
+    w.Load1Click();
+    QVERIFY2(popupSeen, "the completer offered no name");
+    QCOMPARE(w.grid()->cellText(1, 1), source.grid()->cellText(1, 1));
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY2(top == &w || !top->isVisible(), qPrintable(top->metaObject()->className()));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.grid()));
+
+    // Delete clears the current row again.
+    w.grid()->setCurrentArmyRow(1);
+    QTest::keyClick(w.grid(), Qt::Key_Delete);
+    QCOMPARE(w.grid()->cellText(1, 1), QString());
 }
 
 QTEST_MAIN(TestArmyListFileWindow)

@@ -262,15 +262,22 @@ private Q_SLOTS:
         QCOMPARE(labelText(w, "HQ"), QStringLiteral("99"));
         QCOMPARE(labelText(w, "HQC"), QStringLiteral("0"));
 
-        // A text that is no number is pasted as typed; the totals then refuse it.
-        points->setText(QStringLiteral("lots"));
-        QString message;
-        testsupport::acceptNextMessage(&message);
+        // Only whole numbers can be typed: the letter of "5O" is refused, so
+        // no row gets a cost the totals cannot sum.
+        points->selectAll();
+        QTest::keyClicks(points, QStringLiteral("5O"));
+        QCOMPARE(points->text(), QStringLiteral("5"));
+        for (const char *refused : {"-", "+", " ", ".", "x"}) {
+            QTest::keyClicks(points, QLatin1String(refused));
+            QCOMPARE(points->text(), QStringLiteral("5"));
+        }
+        QTest::keyClicks(points, QStringLiteral("0000"));
+        QCOMPARE(points->text(), QStringLiteral("5000"));  // four digits at most
+        testsupport::DialogAnswers answers;
         paste->click();
-        QCOMPARE(message, QStringLiteral("'lots' is not a valid integer value"));
-        QCOMPARE(grid->cellText(12, 2), QStringLiteral("lots"));
-        QCOMPARE(grid->currentArmyRow(), 3);
-        QCOMPARE(labelText(w, "HQ"), QStringLiteral("99"));
+        QCOMPARE(answers.messages, QStringList());
+        QCOMPARE(grid->cellText(12, 2), QStringLiteral("5000"));
+        QCOMPARE(labelText(w, "HQ"), QStringLiteral("5099"));
 
         // Changing the count writes the price over the typed text.
         count->stepUp();

@@ -11,6 +11,7 @@ using testsupport::contentsOf;
 using testsupport::writeFile;
 
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -19,6 +20,8 @@ using testsupport::writeFile;
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 #ifndef GORVANE_BINARY
 #error "GORVANE_BINARY: the path of the program under test"
@@ -45,11 +48,14 @@ struct Run {
 
 // The installed program as a club organiser's loop runs it: no platform chosen
 // and no display to be had, so a conversion that tried to show a window fails.
-Run runGorvane(const QStringList &arguments, const QString &workingDirectory = {})
+Run runGorvane(const QStringList &arguments, const QString &workingDirectory = {},
+               const QProcessEnvironment &extra = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QLatin1String(name));
+    for (const QString &name : extra.keys())
+        env.insert(name, extra.value(name));
     QProcess process;
     process.setProcessEnvironment(env);
     if (!workingDirectory.isEmpty())
@@ -125,6 +131,11 @@ private Q_SLOTS:
     void conversionOfABrokenListFails_data();
     void conversionOfABrokenListFails();
     void unwritableOutputFails();
+    void outputThatIsTheInputIsRefused_data();
+    void outputThatIsTheInputIsRefused();
+    void sheetOnAFullDiskFailsAndLeavesNothing();
+    void windowWithoutADisplaySaysSo();
+    void conversionIgnoresThePlatformOption();
 
     void arguments_data();
     void arguments();
@@ -274,6 +285,111 @@ void TestCommandLine::unwritableOutputFails()
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains(out), qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("File access error!")), qPrintable(run.err));
+}
+
+void TestCommandLine::outputThatIsTheInputIsRefused_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("spelling");
+    for (const char *option : {"--export-html", "--export-skv", "--print-pdf"}) {
+        for (const char *spelling : {"same path", "dot slash", "symbolic link", "hard link"})
+            QTest::addRow("%s, %s", option, spelling) << QString::fromLatin1(option) << QString::fromLatin1(spelling);
+    }
+}
+
+// Written over its own input, the list would be gone: refused, whichever
+// name leads to the same file.
+void TestCommandLine::outputThatIsTheInputIsRefused()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, spelling);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString list = dir.filePath(QStringLiteral("l.gvr"));
+    QVERIFY(QFile::copy(saved_, list));
+    const QByteArray before = contentsOf(list);
+
+    QString output;
+    if (spelling == QLatin1String("same path")) {
+        output = QStringLiteral("l.gvr");
+    } else if (spelling == QLatin1String("dot slash")) {
+        output = QStringLiteral("./l.gvr");
+    } else if (spelling == QLatin1String("symbolic link")) {
+        QVERIFY(QFile::link(list, dir.filePath(QStringLiteral("link"))));
+        output = QStringLiteral("link");
+    } else {
+        QCOMPARE(::link(QFile::encodeName(list).constData(),
+                        QFile::encodeName(dir.filePath(QStringLiteral("hard"))).constData()),
+                 0);
+        output = QStringLiteral("hard");
+    }
+    const Run run = runGorvane({option, output, QStringLiteral("l.gvr")}, dir.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(dir.filePath(output.section(u'/', -1))), qPrintable(run.err));
+    QVERIFY2(run.err.contains(list), qPrintable(run.err));
+    QCOMPARE(contentsOf(list), before);
+}
+
+// The sheet is made in memory and written as every other file is: on a full
+// disk the conversion fails, names the cause and leaves nothing behind, not
+// even in the temporary folder.
+void TestCommandLine::sheetOnAFullDiskFailsAndLeavesNothing()
+{
+    testsupport::TinyTmpfs small(QStringLiteral("12k"));
+    if (!small.mounted())
+        QSKIP("this machine does not let tests mount a file system");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    // Qt's runtime folder, which a session normally has, is kept out of the
+    // temporary folder: only what the conversion itself leaves counts here.
+    QProcessEnvironment tmp;
+    tmp.insert(QStringLiteral("TMPDIR"), small.path());
+    tmp.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    const QString out = small.filePath(QStringLiteral("sheet.pdf"));
+    const Run run = runGorvane({QStringLiteral("--print-pdf"), out, saved_}, {}, tmp);
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("No space left on device")), qPrintable(run.err));
+    QCOMPARE(QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+    // With only the temporary folder full, the sheet is still written.
+    const QString elsewhere = dir.filePath(QStringLiteral("sheet.pdf"));
+    const Run fine = runGorvane({QStringLiteral("--print-pdf"), elsewhere, saved_}, {}, tmp);
+    QVERIFY(fine.finished);
+    QCOMPARE(fine.status, 0);
+    QVERIFY(contentsOf(elsewhere).startsWith("%PDF"));
+    QCOMPARE(QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestCommandLine::windowWithoutADisplaySaysSo()
+{
+    const Run run = runGorvane({saved_});
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QStringLiteral("gorvane: no display to show the window on; to convert a list without "
+                                     "one, see --help\n"));
+}
+
+// A conversion needs no display, whatever platform the arguments name, and
+// says nothing about the session it runs in.
+void TestCommandLine::conversionIgnoresThePlatformOption()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath(QStringLiteral("l.skv"));
+    QProcessEnvironment noRuntime;
+    noRuntime.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+    for (const QStringList &platform : {QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")},
+                                        QStringList{QStringLiteral("-platform=xcb")}}) {
+        QFile::remove(out);
+        const Run run = runGorvane(platform + QStringList{QStringLiteral("--export-skv"), out, saved_}, {}, noRuntime);
+        QVERIFY(run.finished);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(contentsOf(out), contentsOf(menuSkv_));
+    }
 }
 
 void TestCommandLine::arguments_data()

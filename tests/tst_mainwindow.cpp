@@ -190,7 +190,8 @@ private Q_SLOTS:
             QCOMPARE(shown->nameFilters(), QStringList{filter});
             QCOMPARE(shown->defaultSuffix(), suffix);
             QCOMPARE(shown->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-            QCOMPARE(shown->testOption(QFileDialog::DontConfirmOverwrite), save);
+            // Only the list's own save asks before it replaces a file.
+            QCOMPARE(shown->testOption(QFileDialog::DontConfirmOverwrite), save && name != QLatin1String("SaveDialog"));
             if (seen)
                 QCOMPARE(shown, seen);  // made once and kept
             seen = shown;
@@ -210,7 +211,10 @@ private Q_SLOTS:
                                            "1", "0", "1", "0", "0", "2"}));
     }
 
-    void badCostKeepsTheLabels()
+    // A cost that cannot be summed leaves no figure standing that belongs to
+    // another list: every total reads "?", in the window and in what is
+    // made from it, until the cost is gone.
+    void badCostShowsQuestionMarks()
     {
         TOrks w;
         ArmyGrid *grid = w.grid();
@@ -225,8 +229,29 @@ private Q_SLOTS:
         w.CalcClick();
         QCOMPARE(text, QStringLiteral("'lots' is not a valid integer value"));
         QCOMPARE(title, QStringLiteral("Gorvane: Orks"));
-        QCOMPARE(testsupport::totalsOf(w), before);
+        QCOMPARE(testsupport::totalsOf(w), QStringList(12, QStringLiteral("?")));
         QVERIFY(grid->rows() == rowsBefore);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString html = dir.filePath(QStringLiteral("a.htm"));
+        const QString skv = dir.filePath(QStringLiteral("a.skv"));
+        {
+            testsupport::DialogAnswers answers(html);
+            w.SaveAsHTMfile1Click();
+        }
+        {
+            testsupport::DialogAnswers answers(skv);
+            w.SaveAsSKVfile1Click();
+        }
+        QVERIFY(testsupport::contentsOf(html).contains("<TD COLSPAN=\"11\" ALIGN=\"right\">Total</TD><TD ALIGN=\"center\">?</TD>"));
+        QVERIFY(testsupport::contentsOf(skv).endsWith(";;;;;;;;;;;?\r\n"));
+
+        testsupport::DialogAnswers quiet;
+        grid->setCurrentArmyRow(2);
+        w.Delete1Click();
+        QCOMPARE(quiet.messages, QStringList());
+        QCOMPARE(testsupport::totalsOf(w), before);
     }
 
     void clearSelectedAndClearAll()
@@ -464,6 +489,14 @@ private Q_SLOTS:
         QVERIFY(about.isVisible());
         QTest::mouseClick(about.findChild<QLabel *>(QStringLiteral("Label5")), Qt::LeftButton);
         QVERIFY(!about.isVisible());
+
+        // Escape and Enter close it, as they close a dialog.
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            w.About2Click();
+            QVERIFY(about.isVisible());
+            QTest::keyClick(&about, key);
+            QVERIFY2(!about.isVisible(), qPrintable(QKeySequence(key).toString()));
+        }
     }
 
     void exitClosesAnUnchangedListWithoutAsking()

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -94,6 +95,12 @@ void EntryPage::addSummary(QWidget *page)
     points_->setText(pointsText(*decl_, EntryState::initial(*decl_)));
     points_->setReadOnly(!decl_->editablePoints);
     points_->setEnabled(decl_->editablePoints);
+    if (decl_->editablePoints) {
+        // Typed points become the row's cost, which the totals must be able to
+        // sum: whole numbers only (the model count still writes its own).
+        static const QRegularExpression wholePoints(QStringLiteral("[0-9]{0,4}"));
+        points_->setValidator(new QRegularExpressionValidator(wholePoints, points_));
+    }
     paste_ = new QPushButton(QStringLiteral("Paste"), summary);
     paste_->setObjectName(decl_->pasteName());
     paste_->setGeometry(78, 16, 37, 21);
