@@ -1,15 +1,20 @@
 // Feeds arbitrary bytes to the army-list file reader. Besides what the
 // sanitizers catch, it checks what must hold for any input: values that were
 // not read keep their content, what was read forms the file's order (the
-// header, then cells row by row), no value holds a line break, a message
-// quotes only a bounded part of the file, and whatever was read comes back
+// header, then cells row by row), a date line that gives no date keeps the
+// present date and is named in the message while the rest is still read, no
+// value holds a line break, a message quotes only a bounded part of the file,
+// and whatever was read comes back
 // unchanged when written and read again, under every locale tried.
 
 #include "files/armylistfile.h"
 
+#include "armylist/armylist.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -33,6 +38,27 @@ void require(bool condition, const char *what)
         std::fprintf(stderr, "fuzz_armylistfile: %s\n", what);
         std::abort();
     }
+}
+
+// The sixth line of the file, the date, as the reader decodes a line; none when
+// the file ends before it. Lines end at CR LF, LF or CR, after a leading
+// byte-order mark; a line end at the very end starts no further line.
+std::optional<QString> dateLine(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    qsizetype start = 0;
+    for (int line = 1; start < bytes.size(); ++line) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        if (line == 6)
+            return files::decodeLine(bytes.sliced(start, end - start));
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return std::nullopt;
 }
 
 bool hasLineBreak(const QString &value)
@@ -67,8 +93,20 @@ void check(const QByteArray &bytes, const army::Document &presentA, const army::
     const bool dateRead = wasRead(d.date, readB.document.date, presentA.date, presentB.date);
     require(!authorRead || nameRead, "author read without the name");
     require(!dateRead || authorRead, "date read without the author");
-    const bool dateRefused = readA.message.startsWith(u'\'') && readA.message.endsWith(QStringLiteral(" is not a valid date"));
-    require(!dateRefused || !nameRead, "name taken over from a file whose date was refused");
+    // A date line that gives no date the window can hold keeps the window's
+    // date, says so first, and stops nothing else from being read.
+    require(readA.dateUnread == readB.dateUnread, "the date unread for one present document only");
+    const std::optional<QString> dateText = dateLine(bytes);
+    if (readA.dateUnread) {
+        require(dateText && nameRead && authorRead, "the date unread without its line");
+        require(d.date == presentA.date && readB.document.date == presentB.date,
+                "the date changed although it was unread");
+        const QString named = u'\'' + army::quotedExcerpt(*dateText) + QStringLiteral("' is not a valid date");
+        require(readA.message.startsWith(named), "the message does not name the unread date");
+    } else {
+        // Once the header is taken, a date line there is a date read.
+        require(!(nameRead && dateText) || dateRead, "a date line neither read nor said to be unread");
+    }
     require(d.date >= context.earliest && d.date <= context.latest, "date out of range");
     require(!hasLineBreak(d.name) && !hasLineBreak(d.author), "line break in a header value");
 
@@ -77,7 +115,7 @@ void check(const QByteArray &bytes, const army::Document &presentA, const army::
         thirteen = thirteen || wasRead(army::cell(d.rows, 13, r), army::cell(readB.document.rows, 13, r),
                                        army::cell(presentA.rows, 13, r), army::cell(presentB.rows, 13, r));
     const int columns = thirteen ? 13 : 12;
-    bool stillReading = dateRead;
+    bool stillReading = dateRead || readA.dateUnread;
     for (int r = 1; r <= army::kRows; ++r) {
         for (int c = 1; c <= army::kColumns; ++c) {
             const QString &value = army::cell(d.rows, c, r);

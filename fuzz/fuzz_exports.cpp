@@ -2,7 +2,8 @@
 // reads what they wrote back: the HTML page with Qt's HTML reader (one table,
 // a title row, one row per named army row, the total row, each cell holding
 // its text as HTML shows it), the semicolon file the way a spreadsheet reads it
-// (twelve fields on every line, each exactly its text).
+// (twelve fields on every line, each exactly its text, after an apostrophe
+// where a spreadsheet would run the text as a formula).
 
 #include "files/htmlexport.h"
 #include "files/skvexport.h"
@@ -13,6 +14,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +68,31 @@ QString text(FuzzedDataProvider &in)
 QString storable(const QString &text)
 {
     return QString::fromUtf8(text.toUtf8());
+}
+
+// Whether a spreadsheet would run the text as a formula: it begins with "=",
+// "+" or "@", or with "-" unless that is all there is or a blank follows it,
+// alone or after digits ("- Nob", "-5 Nobs" read as text).
+bool runAsFormula(const QString &text)
+{
+    if (text.startsWith(u'=') || text.startsWith(u'+') || text.startsWith(u'@'))
+        return true;
+    if (!text.startsWith(u'-') || text.size() == 1)
+        return false;
+    const QStringView rest = QStringView(text).sliced(1);
+    const qsizetype blank = rest.indexOf(u' ');
+    const bool digitsThenBlank =
+        blank >= 0 && std::all_of(rest.begin(), rest.begin() + blank,
+                                  [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; });
+    return !digitsThenBlank;
+}
+
+// A field as a spreadsheet reads it back: the text as the file holds it, after
+// an apostrophe where the text would otherwise run as a formula. The mark goes
+// by the text as written, before the encoder leaves out a lone surrogate.
+QString readBackField(const QString &text)
+{
+    return runAsFormula(text) ? u'\'' + storable(text) : storable(text);
 }
 
 // What an HTML reader makes of a cell written by files::htmlText. These are
@@ -145,9 +172,9 @@ void checkSkv(const army::Rows &rows, const QList<int> &written, const QString &
         require(fields.size() == 12, "a line without twelve fields");
     for (int i = 0; i < written.size(); ++i)
         for (int c = 1; c <= 12; ++c)
-            requireSame(lines.at(i + 1).at(c - 1), storable(army::cell(rows, c, written.at(i))),
+            requireSame(lines.at(i + 1).at(c - 1), readBackField(army::cell(rows, c, written.at(i))),
                         army::cell(rows, c, written.at(i)), "a field reads back as another text");
-    require(lines.last() == (QStringList(11) << storable(total)), "the total line changed");
+    require(lines.last() == (QStringList(11) << readBackField(total)), "the total line changed");
 }
 
 } // namespace
