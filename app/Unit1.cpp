@@ -5,7 +5,8 @@
 #include "widgets/compactstyle.h"
 #include "app/messagebox.h"
 #include "armylist/datetext.h"
-#include "armylist/editing.h"
+#include "armylist/armylistmodel.h"
+#include "armylist/listcommands.h"
 #include "widgets/armygrid.h"
 #include "widgets/catalogueview.h"
 #include "print/Unit2.h"
@@ -67,28 +68,6 @@ QFont windowFont()
     return font;
 }
 
-// One change to the list: it was made when recorded, so the first redo does nothing.
-class ListChange : public QUndoCommand
-{
-public:
-    ListChange(const QString &text, std::function<void()> undo, std::function<void()> redo)
-        : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo))
-    {
-    }
-    void undo() override { undo_(); }
-    void redo() override
-    {
-        if (done_)
-            redo_();
-        done_ = true;
-    }
-
-private:
-    std::function<void()> undo_;
-    std::function<void()> redo_;
-    bool done_ = false;
-};
-
 } // namespace
 
 TOrks::TOrks(QWidget *parent)
@@ -105,12 +84,20 @@ TOrks::TOrks(QWidget *parent)
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
+    // The list starts empty, dated today, and counts as saved.
+    list_ = new army::ArmyListModel(this);
+    list_->setDate(QDate::currentDate());
+    list_->markSaved();
     undoStack_ = new QUndoStack(this);
     buildMenus();
     buildLayout(client);
     FormCreate();
     buildUndo();
-    markSaved();
+    bindHeader();
+    connect(list_, &army::ArmyListModel::totalsChanged, this, &TOrks::showTotals);
+    connect(list_, &army::ArmyListModel::modifiedChanged, this, &TOrks::updateModifiedMark);
+    showTotals();
+    updateModifiedMark();
 
     setFixedSize(sizeHint());
 }
@@ -212,17 +199,14 @@ void TOrks::buildLayout(QWidget *client)
 
     ArmyGrid_ = new ArmyGrid(client);
     ArmyGrid_->setObjectName(QStringLiteral("ArmyGrid"));
+    ArmyGrid_->setListModel(list_);
     ArmyGrid_->setGeometry(8, 256, 577, 109);
     CompactStyle::apply(ArmyGrid_->horizontalHeader(), false);
     connect(ArmyGrid_, &ArmyGrid::popupMenuRequested, this,
             [this](const QPoint &globalPos) { PopupMenu1->popup(globalPos); });
     ArmyGrid_->addAction(findChild<QAction *>(QStringLiteral("Delete1")));
-    connect(ArmyGrid_, &ArmyGrid::rowMoveRequested, this, [this](int from, int to) {
-        recordChange(QStringLiteral("Move row"), [this, from, to] {
-            ArmyGrid_->moveArmyRow(from, to);
-            ArmyGrid_->setCurrentArmyRow(to);
-        });
-    });
+    connect(ArmyGrid_, &ArmyGrid::rowMoveRequested, this,
+            [this](int from, int to) { change(new army::MoveRowCommand(list_, from, to)); });
 
     bevel(client, "Bevel50", {8, 370, 145, 51}, QFrame::Panel, QFrame::Raised);
     const QStringList notice = artwork::noticeLines();
@@ -366,124 +350,98 @@ QString TOrks::runFileDialog(FileDialog which)
 void TOrks::FormCreate()
 {
     Date->setDisplayFormat(army::shortDateFormat());
-    Date->setDate(QDate::currentDate());
+    Date->setDate(list_->date());
 
     ArmyGrid_->setColumnWidthOf(0, 8);
     ArmyGrid_->setColumnWidthOf(1, 92);
     ArmyGrid_->setColumnWidthOf(11, 258);
     ArmyGrid_->setColumnWidthOf(12, 24);
-    ArmyGrid_->setTitles(army::columnTitles());
     // The drop-down lists of the catalogue start on their first item as
     // declared, without a recompute: nothing more to do here for them.
 }
 
-army::Document TOrks::document() const
+const army::Document &TOrks::document() const
 {
-    return {ArmyName->text(), Author->text(), Date->date(), ArmyGrid_->rows()};
-}
-
-void TOrks::showDocument(const army::Document &document)
-{
-    ArmyName->setText(document.name);
-    Author->setText(document.author);
-    Date->setDate(document.date);
-    ArmyGrid_->setRows(document.rows);
+    return list_->document();
 }
 
 QString TOrks::totalCaption() const
 {
-    return Total->text();
+    return list_->totalPointsCaption();
 }
 
+void TOrks::showTotals()
+{
+    for (int c = 0; c < army::CategoryCount; ++c) {
+        pointsLabels[c]->setText(list_->pointsCaption(army::Category(c)));
+        slotLabels[c]->setText(list_->slotsCaption(army::Category(c)));
+    }
+    Total->setText(list_->totalPointsCaption());
+    TotalC->setText(list_->totalSlotsCaption());
+}
+
+// The totals follow the list by themselves; what is left to do after a change
+// is to say so when a cost cannot be summed (the labels then read "?").
 void TOrks::CalcClick()
 {
-    const army::TotalsResult result = army::computeTotals(ArmyGrid_->rows());
-    if (!result.totals) {
-        // No figure at all rather than the figures of another list: the
-        // exports and the sheet copy these captions.
-        for (QLabel *l : pointsLabels)
-            l->setText(QStringLiteral("?"));
-        for (QLabel *l : slotLabels)
-            l->setText(QStringLiteral("?"));
-        Total->setText(QStringLiteral("?"));
-        TotalC->setText(QStringLiteral("?"));
-        showMessage(this, army::notAnIntegerMessage(result.badCost));
-        return;
-    }
-    const army::Totals &totals = *result.totals;
-    for (int c = 0; c < army::CategoryCount; ++c) {
-        pointsLabels[c]->setText(QString::number(totals.points[c]));
-        slotLabels[c]->setText(QString::number(totals.slots[c]));
-    }
-    Total->setText(QString::number(totals.totalPoints()));
-    TotalC->setText(QString::number(totals.totalSlots()));
+    showTotals();
+    if (!list_->badCost().isEmpty())
+        showMessage(this, army::notAnIntegerMessage(list_->badCost()));
+}
+
+void TOrks::change(QUndoCommand *command)
+{
+    undoStack_->push(command);
 }
 
 void TOrks::pasteRow(const army::Row &row)
 {
-    recordChange(QStringLiteral("Paste"), [this, &row] {
-        const int current = ArmyGrid_->currentArmyRow();
-        ArmyGrid_->setRow(current, row);
-        if (current < army::kRows)
-            ArmyGrid_->setCurrentArmyRow(current + 1);
-        CalcClick();
-    });
+    change(new army::PasteCommand(list_, row));
+    CalcClick();
 }
 
 void TOrks::Delete1Click()
 {
-    recordChange(QStringLiteral("Clear selected"), [this] {
-        army::Rows rows = ArmyGrid_->rows();
-        army::clearRow(rows, ArmyGrid_->currentArmyRow());
-        ArmyGrid_->setRows(rows);
-        CalcClick();
-    });
+    change(new army::ClearRowCommand(list_, list_->currentRow()));
+    CalcClick();
 }
 
 void TOrks::Clearall1Click()
 {
-    recordChange(QStringLiteral("Clear all"), [this] {
-        army::Rows rows = ArmyGrid_->rows();
-        army::clearAll(rows);
-        ArmyGrid_->setRows(rows);
-        CalcClick();
+    change(new army::ClearAllCommand(list_));
+    CalcClick();
+}
+
+void TOrks::bindHeader()
+{
+    using Field = army::HeaderEditCommand::Field;
+    // A field that differs from the list was edited (typed, or set by a
+    // program driving the window): that is a change of the list. A field set
+    // from the list (undo, opening) already agrees with it.
+    connect(ArmyName, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text != list_->name())
+            change(new army::HeaderEditCommand(list_, Field::Name, text));
     });
-}
-
-TOrks::ListState TOrks::listState() const
-{
-    QStringList totals;
-    for (int c = 0; c < army::CategoryCount; ++c)
-        totals << pointsLabels[c]->text() << slotLabels[c]->text();
-    totals << Total->text() << TotalC->text();
-    return {document(), ArmyGrid_->currentArmyRow(), totals};
-}
-
-void TOrks::showListState(const ListState &state)
-{
-    showDocument(state.document);
-    ArmyGrid_->setCurrentArmyRow(state.currentRow);
-    // The totals as they read then, without a recompute: a list whose cost
-    // could not be read comes back without its message box.
-    for (int c = 0; c < army::CategoryCount; ++c) {
-        pointsLabels[c]->setText(state.totals[2 * c]);
-        slotLabels[c]->setText(state.totals[2 * c + 1]);
-    }
-    Total->setText(state.totals[2 * army::CategoryCount]);
-    TotalC->setText(state.totals[2 * army::CategoryCount + 1]);
-    updateModifiedMark();
-}
-
-void TOrks::recordChange(const QString &text, const std::function<void()> &change)
-{
-    const ListState before = listState();
-    change();
-    const ListState after = listState();
-    if (before != after) {
-        undoStack_->push(new ListChange(text, [this, before] { showListState(before); },
-                                        [this, after] { showListState(after); }));
-    }
-    updateModifiedMark();
+    connect(Author, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text != list_->author())
+            change(new army::HeaderEditCommand(list_, Field::Author, text));
+    });
+    connect(Date, &QDateEdit::dateChanged, this, [this](QDate date) {
+        if (date != list_->date())
+            change(new army::HeaderEditCommand(list_, Field::Date, date));
+    });
+    connect(list_, &army::ArmyListModel::nameChanged, this, [this](const QString &name) {
+        if (ArmyName->text() != name)
+            ArmyName->setText(name);
+    });
+    connect(list_, &army::ArmyListModel::authorChanged, this, [this](const QString &author) {
+        if (Author->text() != author)
+            Author->setText(author);
+    });
+    connect(list_, &army::ArmyListModel::dateChanged, this, [this](QDate date) {
+        if (Date->date() != date)
+            Date->setDate(date);
+    });
 }
 
 void TOrks::buildUndo()
@@ -500,21 +458,11 @@ void TOrks::buildUndo()
     // Anywhere in the window; a text field takes these keys for its own undo first.
     addAction(undo);
     addAction(redo);
-
-    connect(ArmyName, &QLineEdit::textChanged, this, &TOrks::updateModifiedMark);
-    connect(Author, &QLineEdit::textChanged, this, &TOrks::updateModifiedMark);
-    connect(Date, &QDateEdit::dateChanged, this, &TOrks::updateModifiedMark);
 }
 
 bool TOrks::listChanged() const
 {
-    return document() != saved_;
-}
-
-void TOrks::markSaved()
-{
-    saved_ = document();
-    updateModifiedMark();
+    return list_->isModified();
 }
 
 void TOrks::updateModifiedMark()

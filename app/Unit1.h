@@ -10,16 +10,17 @@
 //   Help1  the "Tools" menu             Help2   the "Help" menu
 //   Delete1 / Clearall1  the grid's popup menu: "Clear selected" / "Clear all"
 //   BitBtn1 "Save", BitBtn2 "HTM", BitBtn3 "Print", BitBtn4 "SKV"
-// Every change to the list (paste, clear, a dragged row, opening a file) is
-// recorded on an undo stack, and the window knows whether the list differs
-// from what was last saved or opened.
+// The list itself is the army-list model: the grid, the header fields, the
+// totals and the title show it and follow its signals. Every change to it
+// (paste, clear, a dragged row, opening a file, a header edit) is an undo
+// command on the window's undo stack.
 
 #include "armylist/armylist.h"
+#include "files/listservice.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <functional>
 
 class ArmyGrid;
 class QDateEdit;
@@ -33,6 +34,11 @@ class QUndoStack;
 class TForm3;
 class TReportForm;
 class Catalogue;
+class QUndoCommand;
+
+namespace army {
+class ArmyListModel;
+}
 
 class TOrks : public QMainWindow
 {
@@ -48,14 +54,15 @@ public:
     TForm3 *aboutForm();
 
     ArmyGrid *grid() const { return ArmyGrid_; }
+    army::ArmyListModel *listModel() const { return list_; }
 
-    // The document as the window shows it.
-    army::Document document() const;
+    // The list.
+    const army::Document &document() const;
     // Opens an army-list file as "Open..." does once its dialog gave the path:
     // the same merge, the same messages, and the totals recomputed.
     void openFile(const QString &path);
-    // Shows a whole document: header fields and all 13 columns of every row.
-    void showDocument(const army::Document &document);
+    // The grand total as the list gives it: the points, or "?" while a cost
+    // cannot be summed.
     QString totalCaption() const;
 
     // Writes an entry's row into the current row, moves on to the next row
@@ -65,8 +72,6 @@ public:
     // True while the list (grid, name, author or date) differs from what was
     // last saved or opened.
     bool listChanged() const;
-    // The list as shown now is what was saved or opened.
-    void markSaved();
     QUndoStack *undoStack() const { return undoStack_; }
 
     // Handlers, named after their controls.
@@ -88,18 +93,18 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // What undo and redo put back: the list, the current row and the totals as shown.
-    struct ListState {
-        army::Document document;
-        int currentRow = 1;
-        QStringList totals;
-        bool operator==(const ListState &) const = default;
-    };
-    ListState listState() const;
-    void showListState(const ListState &state);
-    // Runs `change` and records it for undo under `text`, if it changed anything.
-    void recordChange(const QString &text, const std::function<void()> &change);
+    // Makes a change of the list, recorded for undo.
+    void change(QUndoCommand *command);
+    // The header fields and the list follow each other; an edit is a change.
+    void bindHeader();
+    void showTotals();
     void updateModifiedMark();
+    // Writes the list to `path`: true when it was written.
+    bool saveTo(const QString &path);
+    // Asks, before a changed list is closed, whether to save it: true when
+    // closing may go on.
+    bool maybeSave();
+    void showOutcome(const files::Outcome &outcome);
     void buildUndo();
     void buildLayout(QWidget *client);
     void buildMenus();
@@ -109,8 +114,7 @@ private:
     // Runs one of the four file dialogs, made on first use and kept; the chosen
     // path, or empty when it was cancelled.
     QString runFileDialog(FileDialog which);
-    // Writes an export to `path`, unless that is the list's own file.
-    void writeExport(const QString &path, const QByteArray &bytes);
+    void exportList(files::ExportKind kind);
 
     ArmyGrid *ArmyGrid_ = nullptr;
     QLineEdit *ArmyName = nullptr;
@@ -130,10 +134,8 @@ private:
     QLabel *TotalC = nullptr;
 
     Catalogue *catalogue_ = nullptr;
+    army::ArmyListModel *list_ = nullptr;
     QUndoStack *undoStack_ = nullptr;
-    army::Document saved_;
-    // The list's own file: the one it was last opened from or saved to.
-    QString listPath_;
     TReportForm *report_ = nullptr;
     TForm3 *about_ = nullptr;
     bool placed_ = false;

@@ -2,42 +2,23 @@
 #include "app/Unit1.h"
 
 #include "app/messagebox.h"
-#include "widgets/armygrid.h"
-#include "files/htmlexport.h"
-#include "files/samefile.h"
-#include "files/savefile.h"
-#include "files/skvexport.h"
+#include "armylist/armylistmodel.h"
 
-// Writes a finished export. The bytes go through a temporary file, so a write
-// that fails half-way (a full disk) leaves an earlier file of that name as it
-// was; and an export never takes the place of the list it was made from.
-void TOrks::writeExport(const QString &path, const QByteArray &bytes)
+void TOrks::exportList(files::ExportKind kind)
 {
-    if (files::isSameFile(path, listPath_)) {
-        showMessage(this, files::sameFileMessage(path, listPath_));
+    const QString path = runFileDialog(kind == files::ExportKind::Html ? FileDialog::Html : FileDialog::Skv);
+    if (path.isEmpty())
         return;
-    }
-    const files::WriteResult result = files::writeWholeFile(path, bytes);
-    if (result.ok())
-        return;
-    if (result.status == files::WriteResult::OpenFailed)
-        showMessage(this, QStringLiteral("File access error! File could be in use or something..."));
-    else
-        showMessage(this, files::writeFailureMessage(path, result));
+    // The total as the labels show it: an export copies the caption.
+    showOutcome(files::writeExport(path, files::exportBytes(kind, list_->rows(), totalCaption()), list_->filePath()));
 }
 
 void TOrks::SaveAsHTMfile1Click()
 {
-    const QString path = runFileDialog(FileDialog::Html);
-    if (path.isEmpty())
-        return;
-    writeExport(path, files::htmlExport(grid()->rows(), totalCaption()));
+    exportList(files::ExportKind::Html);
 }
 
 void TOrks::SaveAsSKVfile1Click()
 {
-    const QString path = runFileDialog(FileDialog::Skv);
-    if (path.isEmpty())
-        return;
-    writeExport(path, files::skvExport(grid()->rows(), totalCaption()));
+    exportList(files::ExportKind::Skv);
 }

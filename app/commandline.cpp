@@ -3,12 +3,8 @@
 #include "app/Unit1.h"
 #include "app/messagebox.h"
 #include "armylist/armylist.h"
+#include "files/listservice.h"
 #include "files/armylistfile.h"
-#include "files/htmlexport.h"
-#include "files/readfile.h"
-#include "files/samefile.h"
-#include "files/savefile.h"
-#include "files/skvexport.h"
 #include "print/reportrenderer.h"
 #include "sheet/reportlayout.h"
 #include "sheet/sheetfill.h"
@@ -103,18 +99,15 @@ QString aboutFile(const QString &path, const QString &message)
 
 std::optional<OpenedList> openAsFreshWindow(const QString &path, QString *failure)
 {
-    const files::FileBytes file = files::readListFile(path);
-    if (!file.error.isEmpty()) {
-        *failure = file.error;
-        return std::nullopt;
-    }
-
     // The window's start: empty header fields, today's date and an empty grid.
     army::Document fresh;
     fresh.date = QDate::currentDate();
-    files::ReadContext context;
-    context.path = path;
-    const files::ReadResult read = files::readArmyList(file.bytes, fresh, context);
+    const files::OpenOutcome opened = files::openList(path, fresh, {});
+    if (!opened.error.isEmpty()) {
+        *failure = opened.error;
+        return std::nullopt;
+    }
+    const files::ReadResult &read = opened.read;
     // The window shows what it could read of a damaged file along with the
     // message; a conversion writes nothing rather than a sheet of half a list.
     if (!read.message.isEmpty()) {
@@ -333,11 +326,6 @@ int convert(const Request &request, QTextStream &errors)
         return 1;
     };
 
-    // Written over its own input, the list would be gone; a link or a second
-    // name of the same file counts as the file itself.
-    if (files::isSameFile(output, input))
-        return fail(files::sameFileMessage(output, input));
-
     QString failure;
     const std::optional<OpenedList> list = openAsFreshWindow(input, &failure);
     if (!list)
@@ -346,10 +334,10 @@ int convert(const Request &request, QTextStream &errors)
     QByteArray bytes;
     switch (request.action) {
     case Action::ExportHtml:
-        bytes = files::htmlExport(list->document.rows, list->totalCaption);
+        bytes = files::exportBytes(files::ExportKind::Html, list->document.rows, list->totalCaption);
         break;
     case Action::ExportSkv:
-        bytes = files::skvExport(list->document.rows, list->totalCaption);
+        bytes = files::exportBytes(files::ExportKind::Skv, list->document.rows, list->totalCaption);
         break;
     case Action::PrintPdf: {
         const std::optional<QByteArray> pdf = sheetPdf(*list, output, &failure);
@@ -362,14 +350,16 @@ int convert(const Request &request, QTextStream &errors)
         return fail(QStringLiteral("nothing to convert"));
     }
 
-    const files::WriteResult written = files::writeWholeFile(output, bytes);
-    if (written.ok())
+    // Written over its own input, the list would be gone; a link or a second
+    // name of the same file counts as the file itself.
+    const files::Outcome written = files::writeExport(output, bytes, input);
+    if (written.ok)
         return 0;
-    if (written.status == files::WriteResult::OpenFailed)
+    if (!written.reason.isEmpty())
         // The menu's message, with the file and the reason a terminal can show.
-        return fail(output + QStringLiteral(": File access error! File could be in use or something... (") +
-                    written.error + QLatin1Char(')'));
-    return fail(files::writeFailureMessage(output, written));
+        return fail(output + QStringLiteral(": ") + written.message + QStringLiteral(" (") + written.reason +
+                    QLatin1Char(')'));
+    return fail(written.message);
 }
 
 void startWindow(TOrks &window, const QString &path)

@@ -39,8 +39,11 @@ void PasteCommand::redo()
 {
     before_ = model_->row(at_);
     currentBefore_ = model_->currentRow();
+    const int next = at_ < kRows ? at_ + 1 : at_;
+    // A paste that changes nothing is no step to undo; QUndoStack drops it.
+    setObsolete(before_ == row_ && currentBefore_ == next);
     model_->setRow(at_, row_);
-    model_->setCurrentRow(at_ < kRows ? at_ + 1 : at_);
+    model_->setCurrentRow(next);
 }
 
 void PasteCommand::undo()
@@ -59,6 +62,7 @@ void ClearRowCommand::redo()
     before_ = model_->row(row_);
     Row cleared = before_;
     clearCells(cleared);
+    setObsolete(cleared == before_);
     model_->setRow(row_, cleared);
 }
 
@@ -77,6 +81,7 @@ void ClearAllCommand::redo()
     before_ = model_->rows();
     Rows cleared = before_;
     clearAll(cleared);
+    setObsolete(cleared == before_);
     model_->setRows(std::move(cleared));
 }
 
@@ -94,6 +99,7 @@ MoveRowCommand::MoveRowCommand(ArmyListModel *model, int from, int to, QUndoComm
 void MoveRowCommand::redo()
 {
     currentBefore_ = model_->currentRow();
+    setObsolete(from_ == to_ && currentBefore_ == to_);
     Rows rows = model_->rows();
     moveRow(rows, from_, to_);
     model_->setRows(std::move(rows));
@@ -118,6 +124,7 @@ void InsertRowCommand::redo()
     dropped_ = model_->row(kRows);
     Rows rows = model_->rows();
     insertRow(rows, at_);
+    setObsolete(rows == model_->rows());
     model_->setRows(std::move(rows));
 }
 
@@ -139,6 +146,7 @@ void DuplicateRowCommand::redo()
     dropped_ = model_->row(kRows);
     Rows rows = model_->rows();
     duplicateRow(rows, at_);
+    setObsolete(rows == model_->rows());
     model_->setRows(std::move(rows));
 }
 
@@ -162,6 +170,7 @@ void DeleteRowCommand::redo()
     deleted_ = model_->row(at_);
     Rows rows = model_->rows();
     deleteRow(rows, at_);
+    setObsolete(rows == model_->rows());
     model_->setRows(std::move(rows));
 }
 

@@ -5,6 +5,7 @@
 //
 // Run from a Release build (see README.md). Offscreen unless QT_QPA_PLATFORM
 // says otherwise; under xvfb-run, start-up is measured on X11 as well.
+#include "../tests/gridtesting.h"
 #include "app/Unit1.h"
 #include "app/Unit3.h"
 #include "print/Unit2.h"
@@ -332,7 +333,7 @@ void showList(TOrks &orks, const army::Document &doc)
     orks.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->setText(doc.name);
     orks.findChild<QLineEdit *>(QStringLiteral("Author"))->setText(doc.author);
     orks.findChild<QDateEdit *>(QStringLiteral("Date"))->setDate(doc.date);
-    orks.grid()->setRows(doc.rows);
+    gridtesting::setRows(orks.grid(), doc.rows);
     orks.CalcClick();
 }
 
@@ -758,7 +759,7 @@ void BM_LongGridRepaint(benchmark::State &state)
     for (int r = 1; r <= army::kRows; ++r)
         for (int c = 1; c <= army::kColumns; ++c)
             army::cell(rows, c, r) = text;
-    app.orks.grid()->setRows(rows);
+    gridtesting::setRows(app.orks.grid(), rows);
     settle(app.orks.grid()->viewport());
     QWidget *viewport = app.orks.grid()->viewport();
     Samples samples;

@@ -128,11 +128,13 @@ ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
     in.read();
     if (in.last() != kFileId) {
         result.message = notAGvrFileMessage();
+        result.refused = true;
         return result;
     }
     in.read();
     if (in.last() != kArmyId) {
         result.message = notAnOrkFileMessage(context.path, in.last());
+        result.refused = true;
         return result;
     }
     in.read();
@@ -143,6 +145,7 @@ ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
         columns = army::kColumns;
     } else {
         result.message = unknownVersionMessage(context.path);
+        result.refused = true;
         return result;
     }
 
@@ -175,6 +178,7 @@ ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
 
     in.read();
     if (in.last() != kEnd) {
+        result.cutShort = true;
         if (!result.message.isEmpty())
             result.message += u'\n';
         result.message += unexpectedEndMessage();

@@ -48,6 +48,14 @@ struct ReadResult {
     // the list was taken over and the date kept as it was, so the list shown is
     // not the file's and counts as changed.
     bool dateUnread = false;
+    // Not a list of this program's (identifier, army or version): nothing was taken over.
+    bool refused = false;
+    // The file ended before its last line: the rows after it kept what they held.
+    bool cutShort = false;
+
+    // Everything the file holds was taken over, date included: the list shown
+    // is the file's.
+    bool readWhole() const { return !refused && !cutShort && !dateUnread; }
 };
 
 // Reads a file of version "40" or "41". Each line is read as UTF-8 when it is

@@ -1,6 +1,7 @@
 // "Save As..." and "Open..." driven through the real main window: the dialogs,
 // the message boxes, what opening puts into the window, and the totals after it.
 
+#include "gridtesting.h"
 #include "app/Unit1.h"
 #include "widgets/armygrid.h"
 #include "armylist/datetext.h"
@@ -47,18 +48,18 @@ void fillArmy(TOrks &w)
     ArmyGrid *grid = w.grid();
     for (int r = 1; r <= army::kRows; ++r)
         for (int c = 1; c <= army::kColumns; ++c)
-            grid->setCellText(c, r, QStringLiteral("r%1c%2").arg(r).arg(c));
+            gridtesting::setCellText(grid, c, r, QStringLiteral("r%1c%2").arg(r).arg(c));
     const struct { int row; const char *name; const char *cost; const char *code; } units[] = {
         {1, "Warboss", "115", "HQ"}, {2, " - Nob", "18", "hq"}, {3, "16 Sluggaboyz", "96", "T"},
         {4, "Wartrukk", "45", "FA"}, {5, "5 Lootas", "75", "HS"}, {6, "Weirdboy", "40", "cu"}};
     for (const auto &u : units) {
-        grid->setCellText(1, u.row, QLatin1String(u.name));
-        grid->setCellText(12, u.row, QLatin1String(u.cost));
-        grid->setCellText(13, u.row, QLatin1String(u.code));
+        gridtesting::setCellText(grid, 1, u.row, QLatin1String(u.name));
+        gridtesting::setCellText(grid, 12, u.row, QLatin1String(u.cost));
+        gridtesting::setCellText(grid, 13, u.row, QLatin1String(u.code));
     }
     for (int r = 7; r <= army::kRows; ++r)
-        grid->setCellText(12, r, QString());
-    grid->setCellText(11, 40, QStringLiteral("  Grünzahn’s “shoota”  "));
+        gridtesting::setCellText(grid, 12, r, QString());
+    gridtesting::setCellText(grid, 11, 40, QStringLiteral("  Grünzahn’s “shoota”  "));
     armyName(w)->setText(QStringLiteral(" Da Red Onez "));
     author(w)->setText(QStringLiteral("Jürgen"));
     dateEdit(w)->setDate(QDate(1955, 6, 15));
@@ -70,7 +71,7 @@ void overwriteArmy(TOrks &w)
 {
     for (int r = 1; r <= army::kRows; ++r)
         for (int c = 1; c <= army::kColumns; ++c)
-            w.grid()->setCellText(c, r, c == 12 ? QStringLiteral("1") : QStringLiteral("other"));
+            gridtesting::setCellText(w.grid(), c, r, c == 12 ? QStringLiteral("1") : QStringLiteral("other"));
     armyName(w)->setText(QStringLiteral("other name"));
     author(w)->setText(QStringLiteral("other author"));
     dateEdit(w)->setDate(QDate(2010, 1, 2));
@@ -291,7 +292,7 @@ void TestArmyListFileWindow::openingNothing()
     fillArmy(w);
     const army::Document before = w.document();
     // A cost typed into the grid is counted by the recompute that ends every opening.
-    w.grid()->setCellText(12, 10, QStringLiteral("1000"));
+    gridtesting::setCellText(w.grid(), 12, 10, QStringLiteral("1000"));
 
     DialogAnswers answers(path);
     w.Load1Click();
@@ -336,7 +337,7 @@ void TestArmyListFileWindow::refusedFilesLeaveTheWindow()
     TOrks w;
     fillArmy(w);
     const army::Document before = w.document();
-    w.grid()->setCellText(12, 10, QStringLiteral("1000"));
+    gridtesting::setCellText(w.grid(), 12, 10, QStringLiteral("1000"));
 
     DialogAnswers answers(path);
     w.Load1Click();
@@ -373,7 +374,7 @@ void TestArmyListFileWindow::unreadableFile()
     TOrks w;
     fillArmy(w);
     const army::Document before = w.document();
-    w.grid()->setCellText(12, 10, QStringLiteral("1000"));
+    gridtesting::setCellText(w.grid(), 12, 10, QStringLiteral("1000"));
 
     DialogAnswers answers(path);
     w.Load1Click();

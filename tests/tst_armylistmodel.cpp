@@ -262,8 +262,8 @@ private Q_SLOTS:
                                                  << "Duplicate Row";
         QTest::newRow("duplicate row 39") << "duplicate" << 39 << 0 << "A B C D E | -" << 3
                                           << "Duplicate Row";
-        QTest::newRow("duplicate the last row") << "duplicate" << 40 << 0 << "A B C D E | Z" << 3
-                                                << "Duplicate Row";
+        // Nothing to copy into: no step is recorded.
+        QTest::newRow("duplicate the last row") << "duplicate" << 40 << 0 << "A B C D E | Z" << 3 << "";
         QTest::newRow("delete") << "delete" << 2 << 0 << "A C D E | Z -" << 3 << "Delete Row";
         QTest::newRow("delete the first row") << "delete" << 1 << 0 << "B C D E | Z -" << 3 << "Delete Row";
         QTest::newRow("delete the last row") << "delete" << 40 << 0 << "A B C D E |" << 3 << "Delete Row";

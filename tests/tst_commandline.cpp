@@ -1,6 +1,7 @@
 // The command line: a list opened at start as "Open..." opens it, and the
 // three conversions, run as a separate program with no display, writing what
 // the menu writes for the same list.
+#include "gridtesting.h"
 #include "app/Unit1.h"
 #include "app/commandline.h"
 #include "print/Unit2.h"
@@ -113,7 +114,7 @@ void fillWindow(TOrks &w)
     };
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 1; c <= 13; ++c)
-            w.grid()->setCellText(c, r + 1, rows[r][c - 1]);
+            gridtesting::setCellText(w.grid(), c, r + 1, rows[r][c - 1]);
     w.CalcClick();
 }
 

@@ -313,6 +313,53 @@ private Q_SLOTS:
         QCOMPARE(w.grid()->cellText(1, 3), QStringLiteral("16 Sluggaboyz"));
     }
 
+    // A header edit is a change like any other: one step for a run of typing
+    // in one field, undone and redone on its own, and never touched by the
+    // undo of a grid change.
+    void headerEditsAreStepsOfTheirOwn()
+    {
+        TOrks w;
+        showActive(w);
+        auto *name = w.findChild<QLineEdit *>(QStringLiteral("ArmyName"));
+        auto *author = w.findChild<QLineEdit *>(QStringLiteral("Author"));
+        w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        QTest::keyClicks(name, QStringLiteral("Goffs"));
+        QCOMPARE(w.undoStack()->count(), 2);  // the paste, and the typing as one step
+        w.grid()->setFocus();
+        QTRY_VERIFY(w.grid()->hasFocus());
+
+        QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(w.grid()->cellText(1, 1), QStringLiteral("Warboss"));
+        QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        QCOMPARE(name->text(), QStringLiteral("Goffs"));
+        QCOMPARE(w.document().name, QStringLiteral("Goffs"));
+
+        // A grid change after a header edit: its undo leaves the header alone.
+        author->setText(QStringLiteral("Snikrot"));
+        w.pasteRow(makeRow(QStringLiteral("- Nob"), QStringLiteral("20"), QStringLiteral("hq")));
+        w.undoStack()->undo();
+        QCOMPARE(w.grid()->cellText(1, 2), QString());
+        QCOMPARE(author->text(), QStringLiteral("Snikrot"));
+        QCOMPARE(name->text(), QStringLiteral("Goffs"));
+        w.undoStack()->undo();
+        QCOMPARE(author->text(), QString());
+        QCOMPARE(name->text(), QStringLiteral("Goffs"));
+        w.undoStack()->undo();
+        w.undoStack()->undo();
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(w.grid()->cellText(1, 1), QString());
+        QVERIFY(!w.isWindowModified());
+        while (w.undoStack()->canRedo())
+            w.undoStack()->redo();
+        QCOMPARE(name->text(), QStringLiteral("Goffs"));
+        QCOMPARE(author->text(), QStringLiteral("Snikrot"));
+        QCOMPARE(w.grid()->cellText(1, 1), QStringLiteral("Warboss"));
+        QCOMPARE(w.grid()->cellText(1, 2), QStringLiteral("- Nob"));
+    }
+
     // The title shows the modified mark exactly while the list differs from
     // what was last saved or opened.
     void modifiedMarkFollowsTheList()

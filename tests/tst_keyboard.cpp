@@ -1,5 +1,6 @@
 // Every catalogue control can be reached with Tab and operated with keys, on
 // every page of the catalogue, as a user without a mouse would.
+#include "gridtesting.h"
 #include "app/Unit1.h"
 #include "widgets/armygrid.h"
 
@@ -185,7 +186,7 @@ private Q_SLOTS:
                 if (!paste->isVisible() || paste->text() != QLatin1String("Paste"))
                     continue;
                 const int row = w.grid()->currentArmyRow();
-                w.grid()->setCellText(1, row, QString());
+                gridtesting::setCellText(w.grid(), 1, row, QString());
                 paste->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(paste, Qt::Key_Space);
                 QVERIFY2(!w.grid()->cellText(1, row).isEmpty() || !w.grid()->cellText(12, row).isEmpty(),

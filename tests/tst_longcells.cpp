@@ -2,6 +2,7 @@
 // sheet show exactly what they showed when they laid out a cell's whole text,
 // while only the part that can be seen is laid out. (The benchmark, not a test,
 // holds the time this takes.)
+#include "gridtesting.h"
 #include "app/Unit1.h"
 #include "print/reportrenderer.h"
 #include "sheet/reportlayout.h"
@@ -96,7 +97,7 @@ void TestLongCells::gridShowsWhatTheWholeTextShowed()
     QVERIFY(qobject_cast<CellDelegate *>(grid->itemDelegate()));
     for (int r = 1; r <= 40; ++r)
         for (int c = 1; c <= 13; ++c)
-            grid->setCellText(c, r, text);
+            gridtesting::setCellText(grid, c, r, text);
     grid->setCurrentArmyRow(2);  // a selected row among the others
 
     const QImage shown = grid->viewport()->grab().toImage();

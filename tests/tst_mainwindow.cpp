@@ -1,10 +1,14 @@
 // The main window as a user meets it: start-up state, menus, dialogs, the
 // totals after grid changes, the two clears, dragging a row, help and about.
+#include "gridtesting.h"
 #include "app/Unit1.h"
 #include "app/Unit3.h"
 #include "widgets/armygrid.h"
 #include "armylist/datetext.h"
 #include "testsupport.h"
+#include "armylist/listcommands.h"
+
+#include <QUndoStack>
 
 #include <QAction>
 #include <QDateEdit>
@@ -33,10 +37,10 @@ namespace {
 
 void putRow(ArmyGrid *grid, int row, const QString &name, const QString &cost, const QString &code)
 {
-    grid->setCellText(1, row, name);
-    grid->setCellText(11, row, name + QStringLiteral(" gear"));
-    grid->setCellText(12, row, cost);
-    grid->setCellText(13, row, code);
+    gridtesting::setCellText(grid, 1, row, name);
+    gridtesting::setCellText(grid, 11, row, name + QStringLiteral(" gear"));
+    gridtesting::setCellText(grid, 12, row, cost);
+    gridtesting::setCellText(grid, 13, row, code);
 }
 
 // Right-clicks row `row` of the grid as a user does (press, context menu
@@ -95,11 +99,11 @@ private Q_SLOTS:
 
         auto *grid = w.findChild<ArmyGrid *>(QStringLiteral("ArmyGrid"));
         QVERIFY(grid);
-        QCOMPARE(grid->rowCount(), 40);
-        QCOMPARE(grid->columnCount(), 13);
+        QCOMPARE(grid->model()->rowCount(), 40);
+        QCOMPARE(grid->model()->columnCount(), 13);
         QStringList titles;
         for (int c = 0; c < 12; ++c)
-            titles << grid->horizontalHeaderItem(c)->text();
+            titles << grid->model()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(titles, (QStringList{"Unit/Character", "WS", "BS", "S", "T", "W", "I", "A", "Ld",
                                       "Sv", "Equipment", "Cost"}));
         const int widths[] = {8, 92, 18, 18, 18, 18, 18, 18, 18, 18, 18, 258, 24, 18};
@@ -336,7 +340,7 @@ private Q_SLOTS:
         const QFontMetrics metrics(titles->font());
         const int margin = titles->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
         for (int c = 0; c < 12; ++c) {
-            const QString title = grid->horizontalHeaderItem(c)->text();
+            const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
             // The text, its margins and the grid line at the right all fit the column.
             QVERIFY2(metrics.horizontalAdvance(title) + 2 * margin + 1 <= titles->sectionSize(c),
                      qPrintable(title));
@@ -438,17 +442,19 @@ private Q_SLOTS:
 
     void moveRowUpAndDown()
     {
-        ArmyGrid grid;
+        TOrks w;
+        ArmyGrid *grid = w.grid();
         for (int r = 1; r <= 5; ++r)
-            grid.setCellText(1, r, QString::number(r));
-        grid.moveArmyRow(5, 2);
+            gridtesting::setCellText(grid, 1, r, QString::number(r));
+        w.undoStack()->push(new army::MoveRowCommand(w.listModel(), 5, 2));
         QStringList order;
         for (int r = 1; r <= 5; ++r)
-            order << grid.cellText(1, r);
+            order << grid->cellText(1, r);
         QCOMPARE(order, (QStringList{"1", "5", "2", "3", "4"}));
-        grid.moveArmyRow(1, 40);
-        QCOMPARE(grid.cellText(1, 40), QStringLiteral("1"));
-        QCOMPARE(grid.cellText(1, 1), QStringLiteral("5"));
+        QCOMPARE(grid->currentIndex().row(), 1);  // the grid shows the moved row as current
+        w.undoStack()->push(new army::MoveRowCommand(w.listModel(), 1, 40));
+        QCOMPARE(grid->cellText(1, 40), QStringLiteral("1"));
+        QCOMPARE(grid->cellText(1, 1), QStringLiteral("5"));
     }
 
     void helpMessage()

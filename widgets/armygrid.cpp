@@ -1,7 +1,7 @@
 #include "widgets/armygrid.h"
 #include "widgets/celldelegate.h"
 
-#include "armylist/editing.h"
+#include "armylist/armylistmodel.h"
 
 #include <QHeaderView>
 #include <QContextMenuEvent>
@@ -37,7 +37,7 @@ bool leftButtonOnly(const QMouseEvent *event)
 } // namespace
 
 ArmyGrid::ArmyGrid(QWidget *parent)
-    : QTableWidget(army::kRows, army::kColumns, parent)
+    : QTableView(parent)
 {
     QFont gridFont(QStringLiteral("Arial"));
     gridFont.setPixelSize(9);
@@ -77,89 +77,58 @@ ArmyGrid::ArmyGrid(QWidget *parent)
     horizontal->setSectionsClickable(false);
     horizontal->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    // Every cell holds an item, so reading a cell never meets a null.
-    for (int r = 0; r < army::kRows; ++r) {
-        auto *handle = new QTableWidgetItem(QString());
-        setVerticalHeaderItem(r, handle);
-        for (int c = 0; c < army::kColumns; ++c) {
-            auto *item = new QTableWidgetItem(QString());
-            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            setItem(r, c, item);
-        }
-    }
-    for (int c = 0; c < army::kColumns; ++c)
-        setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
-
     connect(vertical, &QHeaderView::sectionMoved, this, &ArmyGrid::onHeaderSectionMoved);
-    setCurrentArmyRow(1);
+}
+
+void ArmyGrid::setListModel(army::ArmyListModel *model)
+{
+    if (list_)
+        disconnect(list_, nullptr, this, nullptr);
+    list_ = model;
+    setModel(model);
+    if (!model)
+        return;
+    connect(model, &army::ArmyListModel::currentRowChanged, this, &ArmyGrid::showCurrentRow);
+    showCurrentRow(model->currentRow());
 }
 
 QString ArmyGrid::cellText(int column, int row) const
 {
-    return item(row - 1, column - 1)->text();
-}
-
-void ArmyGrid::setCellText(int column, int row, const QString &text)
-{
-    QTableWidgetItem *cell = item(row - 1, column - 1);
-    if (cell->text() != text)
-        cell->setText(text);
-}
-
-army::Row ArmyGrid::row(int row) const
-{
-    army::Row cells;
-    for (int c = 1; c <= army::kColumns; ++c)
-        army::cell(cells, c) = cellText(c, row);
-    return cells;
-}
-
-void ArmyGrid::setRow(int row, const army::Row &cells)
-{
-    for (int c = 1; c <= army::kColumns; ++c)
-        setCellText(c, row, army::cell(cells, c));
+    return list_ ? list_->cellText(column, row) : QString();
 }
 
 army::Rows ArmyGrid::rows() const
 {
-    army::Rows all;
-    for (int r = 1; r <= army::kRows; ++r)
-        all[r - 1] = row(r);
-    return all;
-}
-
-void ArmyGrid::setRows(const army::Rows &rows, int firstColumn, int lastColumn)
-{
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = firstColumn; c <= lastColumn; ++c)
-            setCellText(c, r, army::cell(rows, c, r));
+    return list_ ? list_->rows() : army::Rows{};
 }
 
 int ArmyGrid::currentArmyRow() const
 {
-    const int r = currentRow();
-    return r < 0 ? 1 : r + 1;
+    return list_ ? list_->currentRow() : 1;
 }
 
 void ArmyGrid::setCurrentArmyRow(int row)
 {
+    if (list_)
+        list_->setCurrentRow(row);
+}
+
+void ArmyGrid::showCurrentRow(int row)
+{
     row = std::clamp(row, 1, army::kRows);
-    const int column = std::max(currentColumn(), 0);
-    setCurrentCell(row - 1, column, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollToItem(item(row - 1, column), QAbstractItemView::EnsureVisible);
+    const int column = std::max(currentIndex().column(), 0);
+    const QModelIndex index = model()->index(row - 1, column);
+    if (currentIndex() != index || !selectionModel()->isRowSelected(row - 1, {}))
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 
-void ArmyGrid::moveArmyRow(int from, int to)
+void ArmyGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    army::Rows all = rows();
-    army::moveRow(all, from, to);
-    setRows(all);
-}
-
-void ArmyGrid::setTitles(const QStringList &titles)
-{
-    for (int c = 1; c <= army::kColumns && c <= titles.size(); ++c)
-        horizontalHeaderItem(c - 1)->setText(titles[c - 1]);
+    QTableView::currentChanged(current, previous);
+    // A row the user picks with the mouse or the keys becomes the list's current row.
+    if (list_ && current.isValid() && current.row() + 1 != list_->currentRow())
+        list_->setCurrentRow(current.row() + 1);
 }
 
 void ArmyGrid::setColumnWidthOf(int column, int width)
@@ -178,25 +147,25 @@ int ArmyGrid::columnWidthOf(int column) const
 void ArmyGrid::mousePressEvent(QMouseEvent *event)
 {
     if (leftButtonOnly(event))
-        QTableWidget::mousePressEvent(event);
+        QTableView::mousePressEvent(event);
 }
 
 void ArmyGrid::mouseMoveEvent(QMouseEvent *event)
 {
     if (leftButtonOnly(event))
-        QTableWidget::mouseMoveEvent(event);
+        QTableView::mouseMoveEvent(event);
 }
 
 void ArmyGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     if (leftButtonOnly(event))
-        QTableWidget::mouseReleaseEvent(event);
+        QTableView::mouseReleaseEvent(event);
 }
 
 void ArmyGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (leftButtonOnly(event))
-        QTableWidget::mouseDoubleClickEvent(event);
+        QTableView::mouseDoubleClickEvent(event);
 }
 
 void ArmyGrid::keyboardSearch(const QString & /*search*/)
@@ -225,7 +194,7 @@ void ArmyGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 void ArmyGrid::onHeaderSectionMoved(int /*logical*/, int oldVisual, int newVisual)

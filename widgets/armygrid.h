@@ -1,35 +1,33 @@
 #pragma once
-// The army grid: the list's 40 rows shown as a table. Row 0 (the titles) and
+// The army grid: a view of the army-list model. Row 0 (the titles) and
 // column 0 (the drag handle) are the view's headers; army row r and column c
-// live at table row r-1, table column c-1.
+// are model row r-1, column c-1. The grid holds no list of its own: it shows
+// the model's cells and follows (and sets) the model's current row.
 
 #include "armylist/armylist.h"
+#include "armylist/armylistmodel.h"
 
-#include <QTableWidget>
+#include <QPointer>
+#include <QTableView>
 
-class ArmyGrid : public QTableWidget
+class ArmyGrid : public QTableView
 {
     Q_OBJECT
 public:
     explicit ArmyGrid(QWidget *parent = nullptr);
 
-    QString cellText(int column, int row) const;
-    void setCellText(int column, int row, const QString &text);
+    // The list shown; the grid's current row is the model's from then on.
+    void setListModel(army::ArmyListModel *model);
+    army::ArmyListModel *listModel() const { return list_; }
 
-    army::Row row(int row) const;
-    void setRow(int row, const army::Row &cells);
+    // What the grid shows, read from its model (column 1..13, row 1..40).
+    QString cellText(int column, int row) const;
     army::Rows rows() const;
-    // Writes columns first..last of every row, leaving the others as they are.
-    void setRows(const army::Rows &rows, int firstColumn = 1, int lastColumn = army::kColumns);
 
     // The current row, 1..40; it is never 0 and never unset.
     int currentArmyRow() const;
     void setCurrentArmyRow(int row);
 
-    // Moves the whole row (all 13 cells) from one place to another.
-    void moveArmyRow(int from, int to);
-
-    void setTitles(const QStringList &titles);
     // A column's width is the width of its cells; the grid line right of them
     // comes on top, as Qt draws it inside the section.
     void setColumnWidthOf(int column, int width);
@@ -37,13 +35,14 @@ public:
 
 Q_SIGNALS:
     // The user dragged row `from` at its handle onto row `to`; the owner of the
-    // list moves it (moveArmyRow) and makes it current.
+    // list moves it and makes it current.
     void rowMoveRequested(int from, int to);
     // The popup menu is asked for: a right click, the Menu key or Shift+F10
     // (then at the current row). `globalPos` is where it opens.
     void popupMenuRequested(const QPoint &globalPos);
 
 protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // Only the left button picks a row (or starts a drag at its handle): a
@@ -56,6 +55,9 @@ protected:
     void keyboardSearch(const QString &search) override;
 
 private:
+    void showCurrentRow(int row);
     QPoint currentRowMenuPosition() const;
     void onHeaderSectionMoved(int logical, int oldVisual, int newVisual);
+
+    QPointer<army::ArmyListModel> list_;
 };
