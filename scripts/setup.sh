@@ -10,7 +10,7 @@ packages=(
   xvfb xauth imagemagick poppler-utils
   clang libclang-rt-14-dev
   libbenchmark-dev
-  desktop-file-utils appstream shared-mime-info dpkg-dev file
+  desktop-file-utils appstream shared-mime-info dpkg-dev file lintian
 )
 
 missing=()

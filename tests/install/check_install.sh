@@ -2,7 +2,9 @@
 # Installs a built tree into a temporary prefix and checks it as a desktop sees
 # it: every file in its place, the launcher and the metadata valid, the file
 # type recognised by name and by its first line; then builds the Debian package
-# from the same rules and checks that it holds the same files.
+# from the same rules and checks that it holds the same files, the fields and
+# documents Debian asks of a package, and, when lintian is installed, that
+# lintian finds no error in it.
 #
 #   check_install.sh BUILD_DIR MIMEPROBE
 set -euo pipefail
@@ -27,6 +29,8 @@ expected=(
   share/metainfo/$app_id.metainfo.xml
   share/mime/packages/$app_id.xml
   share/man/man6/gorvane.6.gz
+  share/doc/gorvane/copyright
+  share/doc/gorvane/changelog.gz
 )
 icon_sizes=(16 22 24 32 48 64 128 256)
 for size in "${icon_sizes[@]}"; do
@@ -123,6 +127,50 @@ else
     grep -q "\b$package\b" <<<"$depends" || fail "the package does not depend on $package: $depends"
   done
   [ "$(dpkg-deb -f "$deb" Package)" = gorvane ] || fail "the package is not called gorvane"
+  # Without the Wayland platform plugin, a session that asks Qt for Wayland
+  # gets no window at all.
+  recommends=$(dpkg-deb -f "$deb" Recommends)
+  grep -q '\bqt6-wayland\b' <<<"$recommends" || fail "the package does not recommend qt6-wayland: '$recommends'"
+
+  # A synopsis and a long description; a line starting with a dot would be a
+  # control statement, and only " ." (an empty line) is one.
+  description=$(dpkg-deb -f "$deb" Description)
+  [ "$(wc -l <<<"$description")" -ge 3 ] || fail "the package has no long description: $description"
+  bad=$(tail -n +2 <<<"$description" | grep -v '^ \.$' | grep '^ *\.' || true)
+  [ -z "$bad" ] || fail "description lines read as control statements: $bad"
+
+  # The documents, as unpacked from the package itself.
+  unpacked=$tmp/unpacked
+  dpkg-deb -x "$deb" "$unpacked"
+  docs=$unpacked/usr/share/doc/gorvane
+  if [ -f "$docs/copyright" ]; then
+    head -n 1 "$docs/copyright" |
+      grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+      fail "the copyright file is not in the machine-readable format: $(head -n 1 "$docs/copyright")"
+    grep -qx 'License: GPL-3+' "$docs/copyright" || fail "the copyright file does not give GPL-3+"
+    grep -q '/usr/share/common-licenses/GPL-3' "$docs/copyright" ||
+      fail "the copyright file does not point at the licence's text"
+  fi
+  if [ -f "$docs/changelog.gz" ]; then
+    # gzip -n: no file name (flag byte 0) and no time stamp in the header, so
+    # the package is the same from one build to the next.
+    header=$(od -An -tx1 -N8 "$docs/changelog.gz" | tr -d ' \n')
+    [ "$header" = 1f8b080000000000 ] || fail "changelog.gz has a name or a time in its header: $header"
+    zcat "$docs/changelog.gz" >"$tmp/changelog"
+    version=$(dpkg-parsechangelog -l "$tmp/changelog" -S Version 2>&1) ||
+      fail "the changelog does not parse: $version"
+    [ "$version" = "$(dpkg-deb -f "$deb" Version)" ] ||
+      fail "the changelog's latest entry is $version, the package is $(dpkg-deb -f "$deb" Version)"
+  fi
+
+  if command -v lintian >/dev/null; then
+    # Errors only: a sanitized test build carries tags a release build does not.
+    if ! out=$(lintian --fail-on error "$deb" 2>&1); then
+      fail "lintian: $out"
+    fi
+  else
+    echo "SKIP: lintian is not installed (scripts/setup.sh installs it); the package was not linted"
+  fi
 fi
 
 if [ "$failures" -ne 0 ]; then
