@@ -164,7 +164,8 @@ else
   fi
 
   if command -v lintian >/dev/null; then
-    # Errors only: a sanitized test build carries tags a release build does not.
+    # Errors are breaches of Debian policy and fail the test. Warnings are
+    # judged on the release package: each lintian release adds some.
     if ! out=$(lintian --fail-on error "$deb" 2>&1); then
       fail "lintian: $out"
     fi
