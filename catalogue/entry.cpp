@@ -1,5 +1,7 @@
 #include "catalogue/entry.h"
 
+#include "catalogue/layout.h"
+
 #include <stdexcept>
 
 namespace catalogue {
@@ -75,25 +77,20 @@ BoxDecl radioGroup(const QString &name, const QString &caption, const QStringLis
     return {caption, place, {control}, name};
 }
 
-QRect linesPlace(int left, int top, int width, int lines)
-{
-    return QRect(left, top, width, 21 + 24 * lines);
-}
-
 BoxDecl listBox(ControlDecl list, const QString &caption)
 {
-    return box(caption, kListPlace, {std::move(list)});
+    return box(caption, layout::kListBox, {std::move(list)});
 }
 
 BoxDecl specialEquipment(std::vector<ControlDecl> counters)
 {
     const int lines = int(counters.size());
-    return box(QStringLiteral("Special equipment"), linesPlace(184, 0, 137, lines), std::move(counters));
+    return box(QStringLiteral("Special equipment"), layout::specialEquipmentBox(lines), std::move(counters));
 }
 
 BoxDecl mobsize(const QString &name, int minimum, int maximum, int start)
 {
-    return box(QStringLiteral("Mobsize"), kMobsizePlace, {modelCount(name, minimum, maximum, start)});
+    return box(QStringLiteral("Mobsize"), layout::kMobsizeBox, {modelCount(name, minimum, maximum, start)});
 }
 
 const ControlDecl *EntryDecl::control(const QString &name) const

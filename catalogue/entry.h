@@ -78,13 +78,9 @@ BoxDecl alone(ControlDecl control, QRect place);
 BoxDecl radioGroup(const QString &name, const QString &caption, const QStringList &choices, QRect place,
                    int columns = 1);
 
-// The shared layout, in pixels on the entry's page: the check list at the top
-// left, the counters of special equipment at its right, one line each, the
-// model count above "Summary" at the bottom right.
-inline constexpr QRect kListPlace{8, 0, 169, 141};
-inline constexpr QRect kMobsizePlace{264, 96, 57, 45};
-inline constexpr QRect kSummaryPlace{328, 96, 121, 45};
-QRect linesPlace(int left, int top, int width, int lines);  // a box of `lines` lines of 24 pixels
+// The boxes many entries share, at their places of the shared layout
+// (layout.h): the check list at the top left, the counters of special
+// equipment at its right, one line each, the model count left of "Summary".
 BoxDecl listBox(ControlDecl list, const QString &caption = QStringLiteral("Equipment"));
 BoxDecl specialEquipment(std::vector<ControlDecl> counters);
 BoxDecl mobsize(const QString &name, int minimum, int maximum, int start);

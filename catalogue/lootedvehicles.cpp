@@ -2,6 +2,7 @@
 // list, a few priced weapon choices, a base cost, the armour plates charge, and
 // a row of the vehicle's armour values and guns. Each is a line of data below.
 #include "catalogue/entries.h"
+#include "catalogue/layout.h"
 #include "catalogue/rules.h"
 #include "catalogue/vehicles.h"
 #include "catalogue/wargearlists.h"
@@ -57,8 +58,7 @@ struct LootedVehicle {
 // The shared layout's upgrade list, moved down below the notes.
 QRect listPlace(int notes)
 {
-    const int top = notes == 0 ? 0 : 6 + 14 * notes;
-    return kListPlace.adjusted(0, top, 0, 0);
+    return layout::kListBox.adjusted(0, layout::belowNotes(notes), 0, 0);
 }
 
 EntryDecl lootedVehicleEntry(const LootedVehicle &v)

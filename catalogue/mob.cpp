@@ -60,11 +60,6 @@ EntryDecl mobEntry(const MobDecl &mob)
     return decl;
 }
 
-QRect mobBox(int column, int lines)
-{
-    return linesPlace(8 + 144 * column, 0, 137, lines);
-}
-
 MobOption mobCounters(const QString &prefix, const QString &caption, QRect place, int maximum,
                       const std::vector<MobCounter> &counters)
 {

@@ -6,6 +6,7 @@
 // followed by the options' pieces, in the order the options are given.
 
 #include "catalogue/character.h"
+#include "catalogue/layout.h"
 #include "catalogue/rules.h"
 
 #include <functional>
@@ -35,9 +36,8 @@ struct MobDecl {
 
 EntryDecl mobEntry(const MobDecl &mob);
 
-// Where an option box stands on a mob's page: columns of boxes 137 wide from
-// the left edge, above "Mobsize" and "Summary"; a line is 24 pixels.
-QRect mobBox(int column, int lines);
+// Where a mob's option boxes stand: mobBox(column, lines) of the shared layout.
+using layout::mobBox;
 
 // A counter of a mob: the control name after the prefix, its label, the price
 // of each counted item and the piece it writes for a count.

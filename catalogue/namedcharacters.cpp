@@ -1,6 +1,7 @@
 // The named characters: fixed equipment at a fixed cost, each in a box of its
 // own on the "Special Characters" page, with only a "Paste" button.
 #include "catalogue/entries.h"
+#include "catalogue/layout.h"
 #include "catalogue/rules.h"
 
 namespace catalogue {
@@ -17,7 +18,7 @@ struct NamedCharacter {
     const char *code;
 };
 
-// Two columns of three boxes; `place` counts along the rows, left to right.
+// `place` counts the boxes on the page along its rows, left to right.
 EntryDecl namedCharacter(const NamedCharacter &c, int place)
 {
     const QString name = QLatin1String(c.name);
@@ -30,7 +31,7 @@ EntryDecl namedCharacter(const NamedCharacter &c, int place)
     decl.page = {"Special Characters"};
     decl.code = QLatin1String(c.code);
     decl.row = [row](const EntryState &) { return row; };
-    decl.frame = EntryFrame{QRect(place % 2 == 0 ? 8 : 240, 68 * (place / 2), 225, 61),
+    decl.frame = EntryFrame{layout::namedCharacterBox(place),
                             name + QStringLiteral(" (") + cost + QStringLiteral(" points)"),
                             c.description};
     return decl;

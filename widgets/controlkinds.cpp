@@ -1,5 +1,6 @@
 #include "widgets/controlkinds.h"
 
+#include "catalogue/layout.h"
 #include "widgets/compactstyle.h"
 
 #include <QButtonGroup>
@@ -20,6 +21,12 @@
 
 namespace catalogue {
 
+void wrongWidgetKind(const QObject *widget, const char *expected)
+{
+    qFatal("The control \"%s\" is a %s, not a %s", widget ? qPrintable(widget->objectName()) : "",
+           widget ? widget->metaObject()->className() : "null", expected);
+}
+
 CountEdit::CountEdit(QWidget *parent)
     : QSpinBox(parent)
 {
@@ -31,12 +38,44 @@ CountEdit::CountEdit(QWidget *parent)
 
 namespace {
 
-constexpr int kLineStep = 24;
+// The class that declares a member function: a widget's signal or getter.
+template <typename>
+struct ClassOf;
+template <typename Class, typename Result, typename... Args>
+struct ClassOf<Result (Class::*)(Args...)> {
+    using type = Class;
+};
+template <typename Class, typename Result, typename... Args>
+struct ClassOf<Result (Class::*)(Args...) const> {
+    using type = Class;
+};
+
+// Calls `changed` on the widget's change signal, whatever the signal carries.
+template <auto signal>
+void watch(QWidget *widget, QObject *context, const std::function<void()> &changed)
+{
+    using Sender = typename ClassOf<decltype(signal)>::type;
+    QObject::connect(widgetAs<Sender>(widget), signal, context, [changed] { changed(); });
+}
+
+// Reads the control's number with the widget's getter.
+template <auto getter>
+void readNumber(const QWidget *widget, const ControlDecl &c, EntryState &state)
+{
+    using Widget = typename ClassOf<decltype(getter)>::type;
+    state.set(c.name, (widgetAs<Widget>(widget)->*getter)());
+}
+
+template <typename Widget>
+void setRangeOf(QWidget *widget, int minimum, int maximum)
+{
+    widgetAs<Widget>(widget)->setRange(minimum, maximum);
+}
 
 // The rectangle of a line of a framed box, the box's width less its margins.
 QRect lineIn(const ControlSlot &slot)
 {
-    return QRect(8, 16 + kLineStep * slot.line, slot.area.width() - 16, 21);
+    return layout::lineIn(slot.area.width(), slot.line);
 }
 
 // A control standing alone behind its label: the label takes the width its
@@ -67,23 +106,12 @@ CountEdit *countIn(CountEdit *count, const ControlDecl &c)
     return count;
 }
 
-void readCount(const QWidget *widget, const ControlDecl &c, EntryState &state)
-{
-    state.set(c.name, static_cast<const QSpinBox *>(widget)->value());
-}
-
-void watchCount(QWidget *widget, QObject *context, const std::function<void()> &changed)
-{
-    QObject::connect(static_cast<QSpinBox *>(widget), &QSpinBox::valueChanged, context,
-                     [changed](int) { changed(); });
-}
-
 // --- check list: items with tick boxes, filling its box ----------------------
 
 QWidget *makeCheckList(const ControlDecl &c, const ControlSlot &slot)
 {
     auto *list = new QListWidget(slot.parent);
-    list->setGeometry(slot.framed ? slot.area.adjusted(8, 16, -8, -9) : slot.area);
+    list->setGeometry(slot.framed ? slot.area.marginsRemoved(layout::kListMargins) : slot.area);
     for (const QString &text : c.items) {
         auto *item = new QListWidgetItem(text, list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
@@ -94,18 +122,12 @@ QWidget *makeCheckList(const ControlDecl &c, const ControlSlot &slot)
 
 void readCheckList(const QWidget *widget, const ControlDecl &c, EntryState &state)
 {
-    const auto *list = static_cast<const QListWidget *>(widget);
+    const auto *list = widgetAs<QListWidget>(widget);
     QStringList ticked;
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->checkState() == Qt::Checked)
             ticked << list->item(i)->text();
     state.tick(c.name, ticked);
-}
-
-void watchCheckList(QWidget *widget, QObject *context, const std::function<void()> &changed)
-{
-    QObject::connect(static_cast<QListWidget *>(widget), &QListWidget::itemChanged, context,
-                     [changed](QListWidgetItem *) { changed(); });
 }
 
 // --- counter: its label at the left of the line, the count at the right ----
@@ -130,7 +152,7 @@ QWidget *makeCounter(const ControlDecl &c, const ControlSlot &slot)
 QWidget *makeModelCount(const ControlDecl &c, const ControlSlot &slot)
 {
     auto *count = new CountEdit(slot.parent);
-    count->setGeometry(slot.framed ? QRect(8, 16, 40, 21) : slot.area);
+    count->setGeometry(slot.framed ? layout::kModelCount : slot.area);
     return countIn(count, c);
 }
 
@@ -145,29 +167,36 @@ QWidget *makeRadioGroup(const ControlDecl &c, const ControlSlot &slot)
     }
     const int columns = std::max(1, c.columns);
     const int rows = (int(c.items.size()) + columns - 1) / columns;
-    const int columnWidth = (box->width() - 16) / columns;
+    const int columnWidth = (box->width() - 2 * layout::kMargin) / columns;
     auto *group = new QButtonGroup(box);
     for (int i = 0; i < c.items.size(); ++i) {
         auto *radio = new QRadioButton(c.items[i], box);
-        radio->setGeometry(8 + columnWidth * (i / rows), 16 + 18 * (i % rows), columnWidth, 17);
+        radio->setGeometry(layout::kMargin + columnWidth * (i / rows), layout::kFirstLine + 18 * (i % rows),
+                           columnWidth, 17);
         radio->setChecked(i == c.start);
         group->addButton(radio, i);
     }
     return box;
 }
 
+// The group's buttons, numbered by their choices.
+QButtonGroup *buttonsOf(const QWidget *widget)
+{
+    return widgetAs<QButtonGroup>(widgetAs<QGroupBox>(widget)->findChild<QButtonGroup *>());
+}
+
 void readRadioGroup(const QWidget *widget, const ControlDecl &c, EntryState &state)
 {
-    state.set(c.name, widget->findChild<QButtonGroup *>()->checkedId());
+    state.set(c.name, buttonsOf(widget)->checkedId());
 }
 
 void watchRadioGroup(QWidget *widget, QObject *context, const std::function<void()> &changed)
 {
-    QObject::connect(widget->findChild<QButtonGroup *>(), &QButtonGroup::idToggled, context,
-                     [changed](int, bool on) {
-                         if (on)
-                             changed();
-                     });
+    // A choice switches one button on and another off: only the one switched on counts.
+    QObject::connect(buttonsOf(widget), &QButtonGroup::idToggled, context, [changed](int, bool on) {
+        if (on)
+            changed();
+    });
 }
 
 // --- drop-down list ----------------------------------------------------------
@@ -182,17 +211,6 @@ QWidget *makeDropDown(const ControlDecl &c, const ControlSlot &slot)
     return combo;
 }
 
-void readDropDown(const QWidget *widget, const ControlDecl &c, EntryState &state)
-{
-    state.set(c.name, static_cast<const QComboBox *>(widget)->currentIndex());
-}
-
-void watchDropDown(QWidget *widget, QObject *context, const std::function<void()> &changed)
-{
-    QObject::connect(static_cast<QComboBox *>(widget), &QComboBox::currentIndexChanged, context,
-                     [changed](int) { changed(); });
-}
-
 // --- check box ---------------------------------------------------------------
 
 QWidget *makeCheckBox(const ControlDecl &c, const ControlSlot &slot)
@@ -205,13 +223,7 @@ QWidget *makeCheckBox(const ControlDecl &c, const ControlSlot &slot)
 
 void readCheckBox(const QWidget *widget, const ControlDecl &c, EntryState &state)
 {
-    state.check(c.name, static_cast<const QCheckBox *>(widget)->isChecked());
-}
-
-void watchCheckBox(QWidget *widget, QObject *context, const std::function<void()> &changed)
-{
-    QObject::connect(static_cast<QCheckBox *>(widget), &QCheckBox::toggled, context,
-                     [changed](bool) { changed(); });
+    state.check(c.name, widgetAs<QCheckBox>(widget)->isChecked());
 }
 
 // --- track bar: like the platform's, the minimum at the top, a tick per step,
@@ -241,17 +253,6 @@ QWidget *makeTrackBar(const ControlDecl &c, const ControlSlot &slot)
     return slider;
 }
 
-void readTrackBar(const QWidget *widget, const ControlDecl &c, EntryState &state)
-{
-    state.set(c.name, static_cast<const QSlider *>(widget)->value());
-}
-
-void watchTrackBar(QWidget *widget, QObject *context, const std::function<void()> &changed)
-{
-    QObject::connect(static_cast<QSlider *>(widget), &QSlider::valueChanged, context,
-                     [changed](int) { changed(); });
-}
-
 // --- page set: an inner page control, its value the page shown ---------------
 
 QWidget *makePageSet(const ControlDecl &c, const ControlSlot &slot)
@@ -271,27 +272,21 @@ QWidget *makePageSet(const ControlDecl &c, const ControlSlot &slot)
     return pages;
 }
 
-void readPageSet(const QWidget *widget, const ControlDecl &c, EntryState &state)
-{
-    state.set(c.name, static_cast<const QTabWidget *>(widget)->currentIndex());
-}
-
-void watchPageSet(QWidget *widget, QObject *context, const std::function<void()> &changed)
-{
-    QObject::connect(static_cast<QTabWidget *>(widget), &QTabWidget::currentChanged, context,
-                     [changed](int) { changed(); });
-}
-
 // One row per kind, in the order of ControlKind.
 constexpr ControlKindRow kKinds[] = {
-    {ControlKind::CheckList, makeCheckList, readCheckList, watchCheckList},
-    {ControlKind::Counter, makeCounter, readCount, watchCount},
-    {ControlKind::ModelCount, makeModelCount, readCount, watchCount},
-    {ControlKind::RadioGroup, makeRadioGroup, readRadioGroup, watchRadioGroup},
-    {ControlKind::DropDown, makeDropDown, readDropDown, watchDropDown},
-    {ControlKind::CheckBox, makeCheckBox, readCheckBox, watchCheckBox},
-    {ControlKind::TrackBar, makeTrackBar, readTrackBar, watchTrackBar},
-    {ControlKind::PageSet, makePageSet, readPageSet, watchPageSet},
+    {ControlKind::CheckList, makeCheckList, readCheckList, watch<&QListWidget::itemChanged>, nullptr},
+    {ControlKind::Counter, makeCounter, readNumber<&QSpinBox::value>, watch<&QSpinBox::valueChanged>,
+     setRangeOf<QSpinBox>},
+    {ControlKind::ModelCount, makeModelCount, readNumber<&QSpinBox::value>, watch<&QSpinBox::valueChanged>,
+     setRangeOf<QSpinBox>},
+    {ControlKind::RadioGroup, makeRadioGroup, readRadioGroup, watchRadioGroup, nullptr},
+    {ControlKind::DropDown, makeDropDown, readNumber<&QComboBox::currentIndex>,
+     watch<&QComboBox::currentIndexChanged>, nullptr},
+    {ControlKind::CheckBox, makeCheckBox, readCheckBox, watch<&QCheckBox::toggled>, nullptr},
+    {ControlKind::TrackBar, makeTrackBar, readNumber<&QSlider::value>, watch<&QSlider::valueChanged>,
+     setRangeOf<QSlider>},
+    {ControlKind::PageSet, makePageSet, readNumber<&QTabWidget::currentIndex>,
+     watch<&QTabWidget::currentChanged>, nullptr},
 };
 
 constexpr bool everyKindInOrder()

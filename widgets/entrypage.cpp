@@ -1,5 +1,6 @@
 #include "widgets/entrypage.h"
 
+#include "catalogue/layout.h"
 #include "widgets/controlkinds.h"
 
 #include <QGroupBox>
@@ -8,8 +9,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QSlider>
-#include <QSpinBox>
 
 namespace catalogue {
 
@@ -33,7 +32,7 @@ void EntryPage::addNotes(QWidget *page) const
         auto *note = new QLabel(decl_->notes[i], page);
         note->setObjectName(decl_->prefix + QStringLiteral("Note%1").arg(i + 1));
         note->setTextFormat(Qt::PlainText);
-        note->setGeometry(8, 2 + 14 * i, 449, 14);
+        note->setGeometry(layout::noteLine(i));
     }
 }
 
@@ -53,16 +52,16 @@ void EntryPage::addFrame(QWidget *page)
     const EntryFrame &decl = *decl_->frame;
     QWidget *box = frame(page, decl.caption, decl.geometry,
                          boxName(*decl_, BoxDecl{decl.caption, decl.geometry, {}}));
-    const int firstTop = decl.description.size() == 1 ? 28 : 20;
-    for (int i = 0; i < decl.description.size(); ++i) {
+    const int lines = int(decl.description.size());
+    for (int i = 0; i < lines; ++i) {
         auto *line = new QLabel(decl.description[i], box);
         line->setTextFormat(Qt::PlainText);
-        line->setGeometry(8, firstTop + 16 * i - 2, 158, 15);
+        line->setGeometry(layout::descriptionLine(lines, i));
     }
-    QWidget *buttonBox = frame(box, {}, QRect(168, 8, 49, 45), decl_->prefix + QStringLiteral("PasteBox"));
+    QWidget *buttonBox = frame(box, {}, layout::kCharacterPasteBox, decl_->prefix + QStringLiteral("PasteBox"));
     paste_ = new QPushButton(QStringLiteral("Paste"), buttonBox);
     paste_->setObjectName(decl_->pasteName());
-    paste_->setGeometry(6, 16, 37, 21);
+    paste_->setGeometry(layout::kCharacterPaste);
 }
 
 // A box and its controls, one per line; without a caption, its control alone at its place.
@@ -86,12 +85,13 @@ void EntryPage::addBox(const BoxDecl &box, QWidget *page)
 void EntryPage::addSummary(QWidget *page)
 {
     const QString caption = QStringLiteral("Summary");
-    QWidget *summary = frame(page, caption, kSummaryPlace, boxName(*decl_, BoxDecl{caption, kSummaryPlace, {}}));
+    QWidget *summary = frame(page, caption, layout::kSummaryBox,
+                             boxName(*decl_, BoxDecl{caption, layout::kSummaryBox, {}}));
     auto *pointsLabel = new QLabel(QStringLiteral("Points"), summary);
-    pointsLabel->setGeometry(6, 19, 34, 15);
+    pointsLabel->setGeometry(layout::kPointsLabel);
     points_ = new QLineEdit(summary);
     points_->setObjectName(decl_->pointsName());
-    points_->setGeometry(40, 16, 33, 21);
+    points_->setGeometry(layout::kPointsField);
     points_->setText(pointsText(*decl_, EntryState::initial(*decl_)));
     points_->setReadOnly(!decl_->editablePoints);
     points_->setEnabled(decl_->editablePoints);
@@ -103,7 +103,7 @@ void EntryPage::addSummary(QWidget *page)
     }
     paste_ = new QPushButton(QStringLiteral("Paste"), summary);
     paste_->setObjectName(decl_->pasteName());
-    paste_->setGeometry(78, 16, 37, 21);
+    paste_->setGeometry(layout::kSummaryPaste);
 }
 
 EntryState EntryPage::state() const
@@ -127,13 +127,17 @@ void EntryPage::adjustRanges() const
     if (!decl_->ranges)
         return;
     for (const ControlRange &range : decl_->ranges(state())) {
+        const ControlDecl *control = decl_->control(range.name);
+        const auto setRange = control ? controlKind(control->kind).setRange : nullptr;
+        // A range for a control the entry lacks, or of a kind without one, is
+        // a mistake in the declaration.
+        Q_ASSERT_X(setRange, "EntryPage::adjustRanges", qPrintable(range.name));
+        if (!setRange)
+            continue;
         QWidget *widget = controls_.value(range.name);
         // Quietly: the change is part of the recompute (or the making) that asked for it.
         const QSignalBlocker blocker(widget);
-        if (auto *slider = qobject_cast<QSlider *>(widget))
-            slider->setRange(range.minimum, range.maximum);
-        else if (auto *count = qobject_cast<QSpinBox *>(widget))
-            count->setRange(range.minimum, range.maximum);
+        setRange(widget, range.minimum, range.maximum);
     }
 }
 
