@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "armylist/armylist.h"
 #include "files/listservice.h"

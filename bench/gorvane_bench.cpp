@@ -6,9 +6,9 @@
 // Run from a Release build (see README.md). Offscreen unless QT_QPA_PLATFORM
 // says otherwise; under xvfb-run, start-up is measured on X11 as well.
 #include "../tests/gridtesting.h"
-#include "app/Unit1.h"
-#include "app/Unit3.h"
-#include "print/Unit2.h"
+#include "app/mainwindow.h"
+#include "app/aboutbox.h"
+#include "print/reportform.h"
 #include "widgets/armygrid.h"
 #include "widgets/catalogueview.h"
 #include "catalogue/pagetree.h"

@@ -1,10 +1,10 @@
 // Gorvane's start-up, as its main() does it, ending at the first idle frame.
-// Kept in step with app/Project1.cpp: the same application object, title and
+// Kept in step with app/main.cpp: the same application object, title and
 // forms in the same order.
-#include "app/Unit1.h"
-#include "app/Unit3.h"
+#include "app/mainwindow.h"
+#include "app/aboutbox.h"
 #include "app/messagebox.h"
-#include "print/Unit2.h"
+#include "print/reportform.h"
 
 #include "firstframe.h"
 

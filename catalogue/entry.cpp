@@ -102,15 +102,6 @@ const ControlDecl *EntryDecl::control(const QString &name) const
     return nullptr;
 }
 
-const BoxDecl *EntryDecl::boxOf(const QString &control) const
-{
-    for (const BoxDecl &b : boxes)
-        for (const ControlDecl &c : b.controls)
-            if (c.name == control)
-                return &b;
-    return nullptr;
-}
-
 QString boxName(const EntryDecl &entry, const BoxDecl &box)
 {
     if (!box.name.isEmpty())
@@ -164,11 +155,6 @@ EntryState::Value &EntryState::valueOf(const QString &name)
 QStringList EntryState::ticked(const QString &list) const
 {
     return valueOf(list).ticked;
-}
-
-bool EntryState::isTicked(const QString &list, const QString &item) const
-{
-    return valueOf(list).ticked.contains(item);
 }
 
 int EntryState::value(const QString &name) const

@@ -108,9 +108,11 @@ struct EntryDecl {
     QStringList page;                // captions from the top page down: {"HQ", "Warboss", "Warboss"}
     QString code;                    // category code written in column 13
     std::vector<BoxDecl> boxes;      // in the order they are made
-    std::function<int(const EntryState &)> points;         // the points rule (<PFX>Calc); none
-                                                           // for a framed entry, which pastes a fixed cost
-    std::function<army::Row(const EntryState &)> row;      // the row it pastes (<PFX>PasteClick)
+    // The points rule: the price the points field shows for a state; none for
+    // a framed entry, which pastes a fixed cost.
+    std::function<int(const EntryState &)> points;
+    // The row "Paste" writes; its cost is then the points field as it reads.
+    std::function<army::Row(const EntryState &)> row;
     QString pasteButton;             // objectName of "Paste" where it is not <PFX>Paste
     bool editablePoints = false;     // the one points field the user may type into
     QStringList notes = {};          // lines of information at the top of the page
@@ -122,9 +124,8 @@ struct EntryDecl {
 
     QString pointsName() const { return prefix + QStringLiteral("Points"); }
     QString pasteName() const { return pasteButton.isEmpty() ? prefix + QStringLiteral("Paste") : pasteButton; }
-    // The control of that name, and the box it stands in; null where there is none.
+    // The control of that name; null where there is none.
     const ControlDecl *control(const QString &name) const;
-    const BoxDecl *boxOf(const QString &control) const;
 };
 
 // A box's objectName: its own name where it has one, else the entry's prefix
@@ -143,7 +144,6 @@ public:
     static EntryState initial(const EntryDecl &decl);
 
     QStringList ticked(const QString &list) const;       // ticked items, in list order
-    bool isTicked(const QString &list, const QString &item) const;
     int value(const QString &name) const;                 // the control's number
     QString valueText(const QString &name) const;         // the decimal text a counter shows
     QString choice(const QString &name) const;            // the item chosen; empty where the index is none

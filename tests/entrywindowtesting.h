@@ -4,7 +4,7 @@
 
 #include "entrytesting.h"
 
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "widgets/armygrid.h"
 #include "widgets/catalogueview.h"
 
@@ -101,20 +101,8 @@ inline QString describe(const QWidget *window, const QString &name)
     return QStringLiteral("unexpected kind");
 }
 
-// Rows of a table of controls (columns "name" and "shown", as describe() reads
-// them): the two counters every leader with these prefixes carries.
-inline void addLeaderCounterRows(std::initializer_list<const char *> prefixes)
-{
-    for (const char *leader : prefixes) {
-        const QString prefix = QLatin1String(leader);
-        QTest::addRow("%sAmmoRunt", leader)
-            << prefix + "AmmoRunt" << QStringLiteral("Special equipment | Ammo runt 0-3 @0");
-        QTest::addRow("%sAttackSquig", leader)
-            << prefix + "AttackSquig" << QStringLiteral("Special equipment | Attack squig 0-3 @0");
-    }
-}
-
-// Checks the current row of such a table in `window`.
+// Checks the current row of a table of controls (columns "name" and "shown",
+// as describe() reads them) in `window`.
 inline void checkControlCase(const QWidget *window)
 {
     QFETCH(QString, name);

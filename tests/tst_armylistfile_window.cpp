@@ -2,7 +2,7 @@
 // the message boxes, what opening puts into the window, and the totals after it.
 
 #include "gridtesting.h"
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "widgets/armygrid.h"
 #include "armylist/datetext.h"
 #include "files/armylistfile.h"

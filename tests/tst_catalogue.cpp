@@ -27,6 +27,18 @@ QStringList pathsOf(const std::vector<PageNode> &nodes, const QString &above = {
     return paths;
 }
 
+// What `call` throws as its reason, or a text saying it threw nothing.
+template <typename Call>
+QString refusal(Call call)
+{
+    try {
+        call();
+    } catch (const std::invalid_argument &e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("(nothing thrown)");
+}
+
 QStringList under(const QString &above, const QStringList &captions)
 {
     QStringList paths;
@@ -125,16 +137,10 @@ private Q_SLOTS:
         QCOMPARE(wartrukk.choice("HQWBWTWeapon"), QStringLiteral("Big shoota"));
 
         // The failure names the entry and what it lacks.
-        try {
-            boss.value("HQWBAmmoRunts");
-        } catch (const std::invalid_argument &e) {
-            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("HQWB has no control \"HQWBAmmoRunts\""));
-        }
-        try {
-            wartrukk.choose("HQWBWTWeapon", "Skorcha");
-        } catch (const std::invalid_argument &e) {
-            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("HQWBWTWeapon offers no \"Skorcha\""));
-        }
+        QCOMPARE(refusal([&] { return boss.value("HQWBAmmoRunts"); }),
+                 QStringLiteral("HQWB has no control \"HQWBAmmoRunts\""));
+        QCOMPARE(refusal([&] { wartrukk.choose("HQWBWTWeapon", "Skorcha"); }),
+                 QStringLiteral("HQWBWTWeapon offers no \"Skorcha\""));
     }
 };
 

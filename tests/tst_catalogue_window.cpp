@@ -1,29 +1,39 @@
 // The catalogue in the real window: its page tree, the controls each entry's
 // page carries, the start-up prices, pages made when first shown, and a user
 // building an army with it.
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "widgets/armygrid.h"
 #include "catalogue/entries.h"
 #include "testsupport.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
+
 #include "entrywindowtesting.h"
 
 using namespace entrytesting;
 
 namespace {
+
+using catalogue::ControlDecl;
+using catalogue::ControlKind;
+using catalogue::EntryDecl;
 
 QStringList tabCaptions(const QTabWidget *pages)
 {
@@ -33,12 +43,155 @@ QStringList tabCaptions(const QTabWidget *pages)
     return captions;
 }
 
+// The text on a control's line: the label that names it as its buddy, or the
+// one level with it in its box.
+QString labelOf(const QWidget *widget)
+{
+    for (const QLabel *label : widget->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const bool level = label->geometry().right() < widget->x()
+                           && widget->geometry().contains(widget->x(), label->geometry().center().y());
+        if (label->buddy() == widget || (!label->buddy() && level))
+            return label->text();
+    }
+    return {};
+}
+
+// One line for what a control is, in the same words for a widget and for a
+// declaration: its box's caption, its label, its items with the chosen or
+// ticked ones marked "*", its range and its value.
+QString line(const QString &box, const QString &label, const QStringList &items, const QString &number)
+{
+    return box + QStringLiteral(" | ") + label + QStringLiteral(" | ") + items.join(u',') + QStringLiteral(" | ")
+           + number;
+}
+
+QString range(int minimum, int maximum, int value)
+{
+    return QStringLiteral("%1-%2 @%3").arg(minimum).arg(maximum).arg(value);
+}
+
+QStringList marked(const QStringList &items, int chosen)
+{
+    QStringList texts = items;
+    if (chosen >= 0 && chosen < texts.size())
+        texts[chosen] += u'*';
+    return texts;
+}
+
+QString shown(const QWidget *widget, ControlKind kind)
+{
+    const auto *parentBox = qobject_cast<const QGroupBox *>(widget->parentWidget());
+    const QString box = parentBox ? parentBox->title() : QString();
+    switch (kind) {
+    case ControlKind::CheckList:
+        if (auto *list = qobject_cast<const QListWidget *>(widget)) {
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i) {
+                const QListWidgetItem *item = list->item(i);
+                items << item->text() + (item->checkState() == Qt::Checked ? QStringLiteral("*") : QString())
+                             + (item->flags() & Qt::ItemIsUserCheckable ? QString() : QStringLiteral("(no tick)"));
+            }
+            return line(box, labelOf(widget), items, {});
+        }
+        break;
+    case ControlKind::Counter:
+    case ControlKind::ModelCount:
+        if (auto *count = qobject_cast<const QSpinBox *>(widget))
+            return line(box, labelOf(widget), {}, range(count->minimum(), count->maximum(), count->value()));
+        break;
+    case ControlKind::RadioGroup:
+        if (auto *group = qobject_cast<const QGroupBox *>(widget)) {
+            const QButtonGroup *buttons = group->findChild<QButtonGroup *>();
+            if (!buttons)
+                break;
+            QStringList items;
+            for (int id = 0; buttons->button(id); ++id)
+                items << buttons->button(id)->text();
+            return line(group->title(), {}, marked(items, buttons->checkedId()), {});
+        }
+        break;
+    case ControlKind::DropDown:
+        if (auto *combo = qobject_cast<const QComboBox *>(widget)) {
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+            return line(box, labelOf(widget), marked(items, combo->currentIndex()), {});
+        }
+        break;
+    case ControlKind::CheckBox:
+        if (auto *check = qobject_cast<const QCheckBox *>(widget))
+            return line(box, check->text(), {}, check->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        break;
+    case ControlKind::TrackBar:
+        if (auto *slider = qobject_cast<const QSlider *>(widget)) {
+            QStringList ends;  // the texts beside its ends, in its box
+            if (parentBox)
+                for (const QLabel *label : parentBox->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+                    ends << label->text();
+            return line(box, ends.join(u'/'), {}, range(slider->minimum(), slider->maximum(), slider->value()));
+        }
+        break;
+    case ControlKind::PageSet:
+        if (auto *pages = qobject_cast<const QTabWidget *>(widget)) {
+            QStringList items;
+            for (int i = 0; i < pages->count(); ++i)
+                items << pages->tabText(i) + u'=' + pages->widget(i)->objectName();
+            return line(box, {}, marked(items, pages->currentIndex()), {});
+        }
+        break;
+    }
+    return QStringLiteral("not the widget of its kind: ") + QLatin1String(widget->metaObject()->className());
+}
+
+QString declared(const EntryDecl &entry, const catalogue::BoxDecl &box, const ControlDecl &c)
+{
+    // Ranges that follow the options start from the options' start values.
+    int minimum = c.minimum;
+    int maximum = c.maximum;
+    if (entry.ranges)
+        for (const catalogue::ControlRange &r : entry.ranges(catalogue::EntryState::initial(entry)))
+            if (r.name == c.name) {
+                minimum = r.minimum;
+                maximum = r.maximum;
+            }
+    const int start = std::clamp(c.start, minimum, maximum);
+    switch (c.kind) {
+    case ControlKind::CheckList:
+        return line(box.caption, c.label, c.items, {});
+    case ControlKind::Counter:
+    case ControlKind::ModelCount:
+        return line(box.caption, c.label, {}, range(minimum, maximum, start));
+    case ControlKind::RadioGroup:
+        return line(box.caption, {}, marked(c.items, c.start), {});
+    case ControlKind::DropDown:
+        return line(box.caption, c.label, marked(c.items, c.start), {});
+    case ControlKind::CheckBox:
+        return line(box.caption, c.label, {}, QString::number(c.start));
+    case ControlKind::TrackBar:
+        return line(box.caption, box.caption.isEmpty() ? QString() : c.endLabels.mid(0, 2).join(u'/'), {},
+                    range(minimum, maximum, start));
+    case ControlKind::PageSet: {
+        QStringList items;
+        for (int i = 0; i < c.items.size(); ++i)
+            items << c.items[i] + u'=' + c.pageNames.value(i);
+        return line(box.caption, {}, marked(items, c.start), {});
+    }
+    }
+    return {};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(catalogue::ControlKind)
 
 class TestCatalogueWindow : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<TOrks> window_;  // shared by the checks that only read the pages
+
 private Q_SLOTS:
+    void cleanupTestCase() { window_.reset(); }
+
     void pageTree()
     {
         TOrks w;
@@ -115,6 +268,87 @@ private Q_SLOTS:
         QVERIFY(!points->isEnabled() && points->isReadOnly());
         auto *typed = w.findChild<QLineEdit *>(QStringLiteral("HQPBCOPoints"));
         QVERIFY(typed->isEnabled() && !typed->isReadOnly());
+    }
+
+    // Every control of every entry is made as declared: its box, its label,
+    // its items, its range and its start value. One case per kind of control.
+    void controlsAreMadeAsDeclared_data()
+    {
+        QTest::addColumn<ControlKind>("kind");
+        QTest::newRow("check list") << ControlKind::CheckList;
+        QTest::newRow("counter") << ControlKind::Counter;
+        QTest::newRow("model count") << ControlKind::ModelCount;
+        QTest::newRow("radio group") << ControlKind::RadioGroup;
+        QTest::newRow("drop-down") << ControlKind::DropDown;
+        QTest::newRow("check box") << ControlKind::CheckBox;
+        QTest::newRow("track bar") << ControlKind::TrackBar;
+        QTest::newRow("page set") << ControlKind::PageSet;
+    }
+
+    void controlsAreMadeAsDeclared()
+    {
+        QFETCH(ControlKind, kind);
+        if (!window_) {
+            window_ = std::make_unique<TOrks>();  // one window for every kind
+            buildAllPages(window_.get());
+        }
+        int controls = 0;
+        for (const EntryDecl &entry : catalogue::allEntries())
+            for (const catalogue::BoxDecl &box : entry.boxes)
+                for (const ControlDecl &control : box.controls) {
+                    if (control.kind != kind)
+                        continue;
+                    ++controls;
+                    const QWidget *widget = window_->findChild<QWidget *>(control.name);
+                    QVERIFY2(widget, qPrintable(control.name));
+                    QCOMPARE(control.name + u' ' + shown(widget, kind),
+                             control.name + u' ' + declared(entry, box, control));
+                }
+        QVERIFY(controls > 0);
+    }
+
+    // What a few controls show, as the rules of their entries give it: the
+    // declarations the check above follows are themselves right.
+    void controlsShowTheirRules_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        const std::pair<const char *, const char *> controls[] = {
+            {"HQWBAmmoRunt", "Special equipment | Ammo runt 0-3 @0"},
+            {"TSLNAttackSquig", "Special equipment | Attack squig 0-3 @0"},
+            {"HQWBNobCount", "Mobsize | 1-10 @1"},
+            {"HQPBCOCount", "Mobsize | 4-9 @4"},
+            {"HQWBMDOrderly", "Special equipment | Grot orderly 0-3 @0"},
+            {"HQBMList", "Equipment | 31: Close combat weapon ... Waaagh! banner"},
+            {"HQWBWTList", "Vehicle upgrades | 11: Armour plates ... Wrecker ball"},
+            {"ESTNList", "Equipment | 23: Close combat weapon ... Waaagh! banner"},
+            {"EKMCount", "Mobsize | 4-10 @8"},
+            {"EKMTankbusta", "Stikkbombz | Tankbusta"},
+            {"EKMWeapon", "Heavy weapon | None*, Big shoota, Rokkit launcha, Burna"},
+            {"EFGWpnBS", "Heavy weapons | Big shoota 0-4 @0"},
+            {"EFGJobM", "Kustom Jobs | More dakka 0-20 @0"},
+            {"TSLCount", "Mobsize | 9-30 @16"},
+            {"TBBWpnB", "Heavy weapons | Burna 0-4 @0"},
+            {"TTBNList", "Equipment | 27: Choppa ... Waaagh! banner"},
+            {"TGMSList", "Equipment | 22: Close combat weapon ... Waaagh! banner"},
+            {"TGMSSquighound", "Special equipment | Squighound 0-3 @0"},
+            {"FAWSCount", "Mobsize | 2-10 @5"},
+            {"FAWSBike", "Bikes | Warbikes*, Assault bikes"},
+            {"HSBGGretchins", "Options | Additional gretchins 0-9 @0"},
+            {"HSLCount", "Mobsize | 4-10 @5"},
+            {"CUBBFrag", "Stikkbombz | Frag"},
+        };
+        for (const auto &[name, shown] : controls)
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(shown);
+    }
+
+    void controlsShowTheirRules()
+    {
+        if (!window_) {
+            window_ = std::make_unique<TOrks>();
+            buildAllPages(window_.get());
+        }
+        checkControlCase(window_.get());
     }
 
     void startingPoints()

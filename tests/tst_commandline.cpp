@@ -2,9 +2,9 @@
 // three conversions, run as a separate program with no display, writing what
 // the menu writes for the same list.
 #include "gridtesting.h"
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "app/commandline.h"
-#include "print/Unit2.h"
+#include "print/reportform.h"
 #include "widgets/armygrid.h"
 #include "testsupport.h"
 

@@ -1,6 +1,6 @@
 // The custom entries in the window: the Boarboyz' stikkbombz box, the page
 // notes, and where the Weirdboy's and the Nob's points count.
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "catalogue/entries.h"
 #include "widgets/armygrid.h"
 

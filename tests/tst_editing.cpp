@@ -1,6 +1,6 @@
 // Editing the list as a user does: the standard keys, undo and redo of every
 // kind of change, and the question before a changed list is closed.
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "armylist/editing.h"
 #include "files/armylistfile.h"
 #include "widgets/armygrid.h"
@@ -179,7 +179,8 @@ private Q_SLOTS:
     }
 
     // The popup menu: the two clears, then after a separator Undo and Redo
-    // naming the change they would take back or do again.
+    // naming the change they would take back or do again, then the row
+    // operations and copying, as in the Edit menu.
     void popupMenuHoldsUndoAndRedo()
     {
         TOrks w;
@@ -188,9 +189,11 @@ private Q_SLOTS:
         for (QAction *action : menu->actions())
             items << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + u':' + action->text());
         QCOMPARE(items, (QStringList{"Delete1:Clear selected", "-", "Clearall1:Clear all", "-", "Undo1:Undo",
-                                     "Redo1:Redo"}));
-        auto *undo = menu->findChild<QAction *>(QStringLiteral("Undo1"));
-        auto *redo = menu->findChild<QAction *>(QStringLiteral("Redo1"));
+                                     "Redo1:Redo", "-", "InsertRow1:Insert Row", "DuplicateRow1:Duplicate Row",
+                                     "DeleteRow1:Delete Row", "MoveUp1:Move Up", "MoveDown1:Move Down", "-",
+                                     "CopyRows1:Copy Rows"}));
+        auto *undo = w.findChild<QAction *>(QStringLiteral("Undo1"));
+        auto *redo = w.findChild<QAction *>(QStringLiteral("Redo1"));
         QVERIFY(!undo->isEnabled() && !redo->isEnabled());
         w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
         QCOMPARE(undo->text(), QStringLiteral("Undo Paste"));

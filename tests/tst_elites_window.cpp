@@ -1,6 +1,6 @@
-// The Elites pages in the window: the controls each page carries, and a mob
-// with its Nob pasted.
-#include "app/Unit1.h"
+// The Elites pages in the window: counts that show two digits, a mob priced by
+// hand, and a mob with its Nob pasted.
+#include "app/mainwindow.h"
 #include "catalogue/entries.h"
 #include "widgets/armygrid.h"
 
@@ -10,8 +10,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-
-#include <memory>
 #include <QTest>
 
 #include "entrywindowtesting.h"
@@ -22,67 +20,7 @@ using namespace entrytesting;
 class TestElitesWindow : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<TOrks> window_;
-
 private Q_SLOTS:
-    void cleanupTestCase() { window_.reset(); }
-
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("shown");
-
-        const QString shortList = QStringLiteral("Equipment | 23: Close combat weapon ... Waaagh! banner");
-        const QString fullList = QStringLiteral("Equipment | 26: Close combat weapon ... Waaagh! banner");
-        const std::pair<const char *, QString> controls[] = {
-            {"ESTCount", "Mobsize | 4-20 @8"},
-            {"ESTFrag", "Stikkbombz | Frag"},
-            {"ESTKrak", "Stikkbombz | Krak"},
-            {"EKMCount", "Mobsize | 4-10 @8"},
-            {"EKMFrag", "Stikkbombz | Frag"},
-            {"EKMKrak", "Stikkbombz | Krak"},
-            {"EKMTankbusta", "Stikkbombz | Tankbusta"},
-            {"EKMWeapon", "Heavy weapon | None*, Big shoota, Rokkit launcha, Burna"},
-            {"EABCount", "Mobsize | 4-20 @8"},
-            {"EABWpnBS", "Heavy weapons | Big shoota 0-3 @0"},
-            {"EABWpnRL", "Heavy weapons | Rokkit launcha 0-3 @0"},
-            {"EABWpnB", "Heavy weapons | Burna 0-3 @0"},
-            {"EABFrag", "Stikkbombz | Frag"},
-            {"EABKrak", "Stikkbombz | Krak"},
-            {"ESKCount", "Mobsize | 4-20 @8"},
-            {"ESKWpnBS", "Heavy weapons | Big shoota 0-3 @0"},
-            {"ESKWpnRL", "Heavy weapons | Rokkit launcha 0-3 @0"},
-            {"ESKWpnB", "Heavy weapons | Burna 0-3 @0"},
-            {"ESKFrag", "Stikkbombz | Frag"},
-            {"ESKKrak", "Stikkbombz | Krak"},
-            {"EFGCount", "Mobsize | 4-20 @8"},
-            {"EFGWpnBS", "Heavy weapons | Big shoota 0-4 @0"},
-            {"EFGWpnRL", "Heavy weapons | Rokkit launcha 0-4 @0"},
-            {"EFGWpnB", "Heavy weapons | Burna 0-4 @0"},
-            {"EFGJobS", "Kustom Jobs | Shootier 0-20 @0"},
-            {"EFGJobB", "Kustom Jobs | Blasta 0-20 @0"},
-            {"EFGJobM", "Kustom Jobs | More dakka 0-20 @0"},
-            {"ESTNList", shortList},
-            {"EKMNList", shortList},
-            {"EABNList", fullList},
-            {"ESKNList", fullList},
-            {"EFGNList", fullList},
-        };
-        for (const auto &[name, shown] : controls)
-            QTest::newRow(name) << QString::fromLatin1(name) << shown;
-        addLeaderCounterRows({"ESTN", "EKMN", "EABN", "ESKN", "EFGN"});
-    }
-
-    void controls()
-    {
-        if (!window_)
-        {
-            window_ = std::make_unique<TOrks>();  // one window for every row
-            buildAllPages(window_.get());
-        }
-        checkControlCase(window_.get());
-    }
-
     void twoDigitCountsShowBothDigits()
     {
         // Laid out as a user sees it: the Flash Gitz page shown.

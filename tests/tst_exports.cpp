@@ -2,7 +2,7 @@
 // read back by Qt's HTML reader, the semicolon file read back the way a
 // spreadsheet reads it, and both exports driven through the main window.
 #include "gridtesting.h"
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "widgets/armygrid.h"
 #include "files/htmlexport.h"
 #include "files/skvexport.h"

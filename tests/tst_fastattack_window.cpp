@@ -1,6 +1,6 @@
 // The Fast Attack pages in the window: the Warbuggy/Wartrak's entry choice and
 // the bike squadron's count limits.
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "catalogue/entries.h"
 #include "widgets/armygrid.h"
 

@@ -1,5 +1,5 @@
 // The Battlewagon and the Killer Kan in the window.
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "catalogue/entries.h"
 #include "widgets/armygrid.h"
 

@@ -1,7 +1,7 @@
 // Every catalogue control can be reached with Tab and operated with keys, on
 // every page of the catalogue, as a user without a mouse would.
 #include "gridtesting.h"
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "widgets/armygrid.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 // while only the part that can be seen is laid out. (The benchmark, not a test,
 // holds the time this takes.)
 #include "gridtesting.h"
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "print/reportrenderer.h"
 #include "sheet/reportlayout.h"
 #include "widgets/armygrid.h"

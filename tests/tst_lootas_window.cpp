@@ -1,6 +1,6 @@
 // The Lootas' page in the window, whose looted-weapon page shown and sniper bar
 // take part in the recompute.
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "catalogue/entries.h"
 #include "widgets/armygrid.h"
 

@@ -150,10 +150,13 @@ private Q_SLOTS:
             if (!decl.prefix.startsWith(QLatin1String("HSLV")))
                 continue;
             ++vehicles;
-            const ControlDecl *list = decl.control(decl.prefix + QStringLiteral("List"));
-            QVERIFY2(list, qPrintable(decl.prefix));
-            QCOMPARE(decl.boxOf(list->name)->caption, QStringLiteral("Vehicle upgrades"));
-            QCOMPARE(list->items, withoutSpikes.contains(decl.prefix) ? ten : eleven);
+            // The list is the first box's one control.
+            QVERIFY2(!decl.boxes.empty() && decl.boxes.front().controls.size() == 1, qPrintable(decl.prefix));
+            const BoxDecl &box = decl.boxes.front();
+            const ControlDecl &list = box.controls.front();
+            QCOMPARE(list.name, decl.prefix + QStringLiteral("List"));
+            QCOMPARE(box.caption, QStringLiteral("Vehicle upgrades"));
+            QCOMPARE(list.items, withoutSpikes.contains(decl.prefix) ? ten : eleven);
         }
         QCOMPARE(vehicles, 11);
     }

@@ -1,6 +1,6 @@
 // The looted vehicles' pages in the window: the notes above the boxes, a check
 // box and a secondary entry.
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "catalogue/entries.h"
 #include "widgets/armygrid.h"
 

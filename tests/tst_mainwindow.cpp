@@ -1,8 +1,8 @@
 // The main window as a user meets it: start-up state, menus, dialogs, the
 // totals after grid changes, the two clears, dragging a row, help and about.
 #include "gridtesting.h"
-#include "app/Unit1.h"
-#include "app/Unit3.h"
+#include "app/mainwindow.h"
+#include "app/aboutbox.h"
 #include "widgets/armygrid.h"
 #include "armylist/datetext.h"
 #include "testsupport.h"
@@ -81,8 +81,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Gorvane: Orks"));
         QCOMPARE(w.centralWidget()->size(), QSize(594, 425));
-        QCOMPARE(w.minimumSize(), w.maximumSize());
-        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        // It starts at the size of its layout, which is also its smallest.
+        QCOMPARE(w.size(), w.minimumSize());
 
         auto *pages = w.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
         QVERIFY(pages);

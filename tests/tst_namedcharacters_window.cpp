@@ -1,6 +1,6 @@
 // The named characters on their page in the window: their boxes, and pasting
 // them into the list.
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "catalogue/entries.h"
 #include "widgets/armygrid.h"
 

@@ -2,11 +2,11 @@
 // where the texts and the rules land on the page, and the preview that prints
 // only when told to.
 #include "gridtesting.h"
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 #include "app/messagebox.h"
 #include "widgets/armygrid.h"
 #include "armylist/datetext.h"
-#include "print/Unit2.h"
+#include "print/reportform.h"
 #include "print/reportrenderer.h"
 #include "sheettesting.h"
 #include "testsupport.h"
@@ -206,14 +206,14 @@ void TestPrint::sheetHasItsNamedElements()
     for (const char *cell : {"RA01", "RL01", "RA40", "RL40", "RK07", "RF23"})
         names << QLatin1String(cell);
     for (const QString &name : names)
-        if (!form.element(name))
+        if (!form.report().element(name))
             missing << name;
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
 
     // The category column and a 41st row are not on the sheet.
-    QVERIFY(!form.element(QStringLiteral("RM01")));
-    QVERIFY(!form.element(QStringLiteral("RA41")));
-    QVERIFY(!form.element(QStringLiteral("RA00")));
+    QVERIFY(!form.report().element(QStringLiteral("RM01")));
+    QVERIFY(!form.report().element(QStringLiteral("RA41")));
+    QVERIFY(!form.report().element(QStringLiteral("RA00")));
 
     static const QRegularExpression cellName(QStringLiteral("^R[A-L](0[1-9]|[1-3][0-9]|40)$"));
     int cells = 0;

@@ -79,23 +79,34 @@ private Q_SLOTS:
     void badCost_data()
     {
         QTest::addColumn<QString>("cost");
-        QTest::newRow("letters") << QStringLiteral("abc");
-        QTest::newRow("decimal point") << QStringLiteral("12.5");
-        QTest::newRow("leading blank") << QStringLiteral(" 12");
-        QTest::newRow("trailing blank") << QStringLiteral("12 ");
-        QTest::newRow("sign alone") << QStringLiteral("-");
-        QTest::newRow("hexadecimal") << QStringLiteral("0x10");
-        QTest::newRow("beyond 32 bits") << QStringLiteral("2147483648");
-        QTest::newRow("100 characters") << QString(100, u'x');
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters")
+            << QStringLiteral("abc") << QStringLiteral("'abc' is not a valid integer value");
+        QTest::newRow("decimal point")
+            << QStringLiteral("12.5") << QStringLiteral("'12.5' is not a valid integer value");
+        QTest::newRow("leading blank")
+            << QStringLiteral(" 12") << QStringLiteral("' 12' is not a valid integer value");
+        QTest::newRow("trailing blank")
+            << QStringLiteral("12 ") << QStringLiteral("'12 ' is not a valid integer value");
+        QTest::newRow("sign alone")
+            << QStringLiteral("-") << QStringLiteral("'-' is not a valid integer value");
+        QTest::newRow("hexadecimal")
+            << QStringLiteral("0x10") << QStringLiteral("'0x10' is not a valid integer value");
+        QTest::newRow("beyond 32 bits")
+            << QStringLiteral("2147483648") << QStringLiteral("'2147483648' is not a valid integer value");
+        // Quoted whole: only a longer text is cut.
+        QTest::newRow("100 characters")
+            << QString(100, u'x') << u'\'' + QString(100, u'x') + QStringLiteral("' is not a valid integer value");
     }
 
     void badCost()
     {
         QFETCH(QString, cost);
+        QFETCH(QString, message);
         const TotalsResult result = computeTotals(rowsOf({{"10", "HQ"}, {cost, "T"}, {"5", "E"}}));
         QVERIFY(!result.totals);
         QCOMPARE(result.badCost, cost);
-        QCOMPARE(notAnIntegerMessage(cost), QStringLiteral("'%1' is not a valid integer value").arg(cost));
+        QCOMPARE(notAnIntegerMessage(cost), message);
     }
 
     // A cost from a file may be a megabyte long: the message quotes 100 characters
@@ -106,9 +117,9 @@ private Q_SLOTS:
         const TotalsResult result = computeTotals(rowsOf({{cost, "T"}}));
         QCOMPARE(result.badCost, cost);
         QCOMPARE(notAnIntegerMessage(result.badCost),
-                 QStringLiteral("'%1…' is not a valid integer value").arg(QString(100, u'I')));
+                 u'\'' + QString(100, u'I') + QStringLiteral("…' is not a valid integer value"));
         QCOMPARE(notAnIntegerMessage(QString(101, u'9')),
-                 QStringLiteral("'%1…' is not a valid integer value").arg(QString(100, u'9')));
+                 u'\'' + QString(100, u'9') + QStringLiteral("…' is not a valid integer value"));
     }
 
     void integerLimits()

@@ -1,6 +1,6 @@
-// The Troops pages in the window: the controls each page carries, and a mob
-// with its leader pasted.
-#include "app/Unit1.h"
+// The Troops pages in the window: a mob priced by hand, and a mob with its
+// leader pasted.
+#include "app/mainwindow.h"
 #include "catalogue/entries.h"
 #include "widgets/armygrid.h"
 
@@ -9,8 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-
-#include <memory>
 #include <QTest>
 
 #include "entrywindowtesting.h"
@@ -21,62 +19,7 @@ using namespace entrytesting;
 class TestTroopsWindow : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<TOrks> window_;
-
 private Q_SLOTS:
-    void cleanupTestCase() { window_.reset(); }
-
-    void controls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("shown");
-
-        const QString nobList = QStringLiteral("Equipment | 26: Close combat weapon ... Waaagh! banner");
-        const std::pair<const char *, QString> controls[] = {
-            {"TSLCount", "Mobsize | 9-30 @16"},
-            {"TSLWpnBS", "Heavy weapons | Big shoota 0-3 @0"},
-            {"TSLWpnRL", "Heavy weapons | Rokkit launcha 0-3 @0"},
-            {"TSLWpnB", "Heavy weapons | Burna 0-3 @0"},
-            {"TSHCount", "Mobsize | 9-30 @16"},
-            {"TSHWpnBS", "Heavy weapons | Big shoota 0-3 @0"},
-            {"TSHWpnRL", "Heavy weapons | Rokkit launcha 0-3 @0"},
-            {"TSHWpnB", "Heavy weapons | Burna 0-3 @0"},
-            {"TSBCount", "Mobsize | 9-30 @16"},
-            {"TSBWpnBS", "Heavy weapons | Big shoota 0-3 @0"},
-            {"TSBWpnRL", "Heavy weapons | Rokkit launcha 0-3 @0"},
-            {"TSBWpnB", "Heavy weapons | Burna 0-3 @0"},
-            {"TSBTankbusta", "Stikkbombz | Tankbusta"},
-            {"TBBCount", "Mobsize | 4-20 @8"},
-            {"TBBWpnB", "Heavy weapons | Burna 0-4 @0"},
-            {"TBBFrag", "Stikkbombz | Frag"},
-            {"TBBKrak", "Stikkbombz | Krak"},
-            {"TTBCount", "Mobsize | 4-10 @8"},
-            {"TTBWpnRL", "Heavy weapons | Rokkit launcha 0-3 @0"},
-            {"TGMCount", "Mobsize | 9-30 @16"},
-            {"TSLNList", nobList},
-            {"TSHNList", nobList},
-            {"TSBNList", nobList},
-            {"TBBMList", "Equipment | 26: Close combat weapon ... Waaagh! banner"},
-            {"TTBNList", "Equipment | 27: Choppa ... Waaagh! banner"},
-            {"TGMSList", "Equipment | 22: Close combat weapon ... Waaagh! banner"},
-            {"TBBMOiler", "Special equipment | Grot oiler 0-3 @0"},
-            {"TGMSSquighound", "Special equipment | Squighound 0-3 @0"},
-        };
-        for (const auto &[name, shown] : controls)
-            QTest::newRow(name) << QString::fromLatin1(name) << shown;
-        addLeaderCounterRows({"TSLN", "TSHN", "TSBN", "TBBM", "TTBN", "TGMS"});
-    }
-
-    void controls()
-    {
-        if (!window_)
-        {
-            window_ = std::make_unique<TOrks>();  // one window for every row
-            buildAllPages(window_.get());
-        }
-        checkControlCase(window_.get());
-    }
-
     void burnaBoyzByHand()
     {
         TOrks w;

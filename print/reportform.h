@@ -22,8 +22,7 @@ public:
 
     const report::Report &report() const { return sheet(); }
 
-    // Elements by name ("RA01", "QRShape16", "TitleBand1"); null when there is none.
-    const report::Element *element(const QString &name) const;
+    // The labels the print handler fills, by name ("RA01", "RTotal"); null when there is none.
     report::Label *label(const QString &name);
     const report::Label *label(const QString &name) const;
 

@@ -1,10 +1,10 @@
 // Start-up: the command line, then the application object, its title, the
 // three forms in their order, and the event loop.
-#include "app/Unit1.h"
-#include "app/Unit3.h"
+#include "app/mainwindow.h"
+#include "app/aboutbox.h"
 #include "app/commandline.h"
 #include "app/messagebox.h"
-#include "print/Unit2.h"
+#include "print/reportform.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -51,6 +51,9 @@ int main(int argc, char *argv[])
     TForm3 form3(&orks);           // hidden: the about box
     orks.attachForms(&reportForm, &form3);
 
+    orks.restoreWindowState();
     cli::startWindow(orks, request.input);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    orks.saveWindowState();
+    return status;
 }

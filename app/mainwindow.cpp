@@ -1,6 +1,6 @@
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 
-#include "app/Unit3.h"
+#include "app/aboutbox.h"
 #include "app/artwork.h"
 #include "widgets/compactstyle.h"
 #include "app/messagebox.h"
@@ -9,7 +9,7 @@
 #include "armylist/listcommands.h"
 #include "widgets/armygrid.h"
 #include "widgets/catalogueview.h"
-#include "print/Unit2.h"
+#include "print/reportform.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -17,7 +17,9 @@
 #include <QCompleter>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
+#include <QResizeEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,7 @@ namespace {
 
 constexpr int kClientWidth = 594;
 constexpr int kClientHeight = 425;
+constexpr int kEquipmentWidth = 258;
 
 QFrame *bevel(QWidget *parent, const char *name, QRect geometry, QFrame::Shape shape,
               QFrame::Shadow shadow)
@@ -72,8 +75,8 @@ QFont windowFont()
 
 TOrks::TOrks(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint)
+                              Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                              Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Orks"));
     setWindowTitle(kAppTitle);
@@ -81,8 +84,10 @@ TOrks::TOrks(QWidget *parent)
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setMinimumSize(kClientWidth, kClientHeight);
+    client->resize(kClientWidth, kClientHeight);
     setCentralWidget(client);
+    client_ = client;
 
     // The list starts empty, dated today, and counts as saved.
     list_ = new army::ArmyListModel(this);
@@ -92,14 +97,48 @@ TOrks::TOrks(QWidget *parent)
     buildMenus();
     buildLayout(client);
     FormCreate();
-    buildUndo();
     bindHeader();
     connect(list_, &army::ArmyListModel::totalsChanged, this, &TOrks::showTotals);
     connect(list_, &army::ArmyListModel::modifiedChanged, this, &TOrks::updateModifiedMark);
+    connect(list_, &army::ArmyListModel::filePathChanged, this, &TOrks::updateModifiedMark);
     showTotals();
     updateModifiedMark();
 
-    setFixedSize(sizeHint());
+    // Everything placed so far stands where the layout puts it at the
+    // smallest size; growing moves or stretches some of it.
+    const QRect gridPlace = ArmyGrid_->geometry();
+    for (QObject *child : client->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget == ArmyGrid_)
+            continue;
+        if (widget->geometry().top() >= gridPlace.bottom())
+            bottomStrip_.append({widget, widget->geometry()});
+        else if (widget->objectName() == QLatin1String("Bevel29") || widget->objectName() == QLatin1String("Bevel1"))
+            widening_.append({widget, widget->geometry()});
+    }
+    widening_.append({ArmyGrid_, gridPlace});
+    client->installEventFilter(this);
+
+    setMinimumSize(sizeHint());
+    resize(sizeHint());
+}
+
+bool TOrks::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == client_ && event->type() == QEvent::Resize)
+        placeForSize(static_cast<QResizeEvent *>(event)->size());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TOrks::placeForSize(QSize clientSize)
+{
+    const int wider = std::max(0, clientSize.width() - kClientWidth);
+    const int taller = std::max(0, clientSize.height() - kClientHeight);
+    for (const auto &[widget, place] : bottomStrip_)
+        widget->setGeometry(place.translated(0, taller));
+    for (const auto &[widget, place] : widening_)
+        widget->setGeometry(place.adjusted(0, 0, wider, widget == ArmyGrid_ ? taller : 0));
+    ArmyGrid_->setColumnWidthOf(army::kEquipmentColumn, kEquipmentWidth + wider);
 }
 
 TOrks::~TOrks() = default;
@@ -120,39 +159,88 @@ void TOrks::buildMenus()
         menu->addSeparator()->setObjectName(QLatin1String(name));
     };
 
-    QMenu *files = bar->addMenu(QStringLiteral("File"));
+    QMenu *files = bar->addMenu(tr("File"));
     files->setObjectName(QStringLiteral("Files1"));
-    addItem(files, "Load1", QStringLiteral("Open..."), &TOrks::Load1Click)
-        ->setShortcut(QKeySequence::Open);
-    addItem(files, "Save1", QStringLiteral("Save As..."), &TOrks::Save1Click)
-        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    addItem(files, "New1", tr("New"), &TOrks::New1Click)->setShortcut(QKeySequence::New);
+    addItem(files, "Load1", tr("Open..."), &TOrks::Load1Click)->setShortcut(QKeySequence::Open);
+    recentMenu_ = files->addMenu(tr("Open Recent"));
+    recentMenu_->setObjectName(QStringLiteral("Recent1"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &TOrks::fillRecentMenu);
+    addItem(files, "SaveCurrent1", tr("Save"), &TOrks::SaveCurrent1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(files, "Save1", tr("Save As..."), &TOrks::Save1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     addSeparator(files, "N3");
-    addItem(files, "SaveAsHTMfile1", QStringLiteral("Export to HTM-file..."), &TOrks::SaveAsHTMfile1Click);
-    addItem(files, "SaveAsSKVfile1", QStringLiteral("Export to SKV-file..."), &TOrks::SaveAsSKVfile1Click);
+    addItem(files, "SaveAsHTMfile1", tr("Export to HTM-file..."), &TOrks::SaveAsHTMfile1Click);
+    addItem(files, "SaveAsSKVfile1", tr("Export to SKV-file..."), &TOrks::SaveAsSKVfile1Click);
     addSeparator(files, "N1");
-    addItem(files, "Exit1", QStringLiteral("Exit"), &TOrks::Exit1Click)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addItem(files, "Exit1", tr("Exit"), &TOrks::Exit1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu *tools = bar->addMenu(QStringLiteral("Tools"));
+    // Undo and redo: the same two actions in the Edit menu, the popup and
+    // anywhere in the window (a text field takes these keys for its own undo first).
+    QAction *undo = undoStack_->createUndoAction(this, tr("Undo"));
+    undo->setObjectName(QStringLiteral("Undo1"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *redo = undoStack_->createRedoAction(this, tr("Redo"));
+    redo->setObjectName(QStringLiteral("Redo1"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addAction(undo);
+    addAction(redo);
+
+    QMenu *edit = new QMenu(tr("Edit"), this);
+    edit->setObjectName(QStringLiteral("Edit1"));
+    bar->addMenu(edit);
+    edit->addAction(undo);
+    edit->addAction(redo);
+    addSeparator(edit, "N6");
+    const QList<QAction *> rowActions{
+        addItem(edit, "InsertRow1", tr("Insert Row"), &TOrks::InsertRow1Click),
+        addItem(edit, "DuplicateRow1", tr("Duplicate Row"), &TOrks::DuplicateRow1Click),
+        addItem(edit, "DeleteRow1", tr("Delete Row"), &TOrks::DeleteRow1Click),
+        addItem(edit, "MoveUp1", tr("Move Up"), &TOrks::MoveUp1Click),
+        addItem(edit, "MoveDown1", tr("Move Down"), &TOrks::MoveDown1Click),
+    };
+    rowActions[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    rowActions[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    rowActions[2]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    rowActions[3]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    rowActions[4]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    addSeparator(edit, "N7");
+    QAction *copyRows = addItem(edit, "CopyRows1", tr("Copy Rows"), &TOrks::CopyRows1Click);
+    copyRows->setShortcut(QKeySequence::Copy);
+    // Ctrl+C copies rows only while the grid has the focus; elsewhere it is the field's.
+    copyRows->setShortcutContext(Qt::WidgetShortcut);
+    addItem(edit, "CopyText1", tr("Copy List as Text"), &TOrks::CopyText1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    addSeparator(edit, "N8");
+
+    QMenu *tools = bar->addMenu(tr("Tools"));
     tools->setObjectName(QStringLiteral("Help1"));
-    addItem(tools, "Index1", QStringLiteral("Print Army..."), &TOrks::Index1Click)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    addItem(tools, "Index1", tr("Print Army..."), &TOrks::Index1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
-    QMenu *help = bar->addMenu(QStringLiteral("Help"));
+    QMenu *help = bar->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("Help2"));
-    addItem(help, "Index2", QStringLiteral("Content"), &TOrks::Index2Click)
-        ->setShortcut(QKeySequence(Qt::Key_F1));
+    addItem(help, "Index2", tr("Content"), &TOrks::Index2Click)->setShortcut(QKeySequence(Qt::Key_F1));
     addSeparator(help, "N2");
-    addItem(help, "About2", QStringLiteral("About"), &TOrks::About2Click);
+    addItem(help, "About2", tr("About"), &TOrks::About2Click);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *clearSelected = addItem(PopupMenu1, "Delete1", QStringLiteral("Clear selected"), &TOrks::Delete1Click);
+    QAction *clearSelected = addItem(PopupMenu1, "Delete1", tr("Clear selected"), &TOrks::Delete1Click);
     // The Delete key clears the current row while the grid has the focus.
     clearSelected->setShortcut(QKeySequence(Qt::Key_Delete));
     clearSelected->setShortcutContext(Qt::WidgetShortcut);
     addSeparator(PopupMenu1, "N4");
-    addItem(PopupMenu1, "Clearall1", QStringLiteral("Clear all"), &TOrks::Clearall1Click);
+    QAction *clearAll = addItem(PopupMenu1, "Clearall1", tr("Clear all"), &TOrks::Clearall1Click);
+    addSeparator(PopupMenu1, "N5");
+    PopupMenu1->addAction(undo);
+    PopupMenu1->addAction(redo);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addActions(rowActions);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(copyRows);
+    edit->addAction(clearSelected);
+    edit->addAction(clearAll);
+    gridActions_ = {clearSelected, copyRows};
 }
 
 void TOrks::buildLayout(QWidget *client)
@@ -204,7 +292,7 @@ void TOrks::buildLayout(QWidget *client)
     CompactStyle::apply(ArmyGrid_->horizontalHeader(), false);
     connect(ArmyGrid_, &ArmyGrid::popupMenuRequested, this,
             [this](const QPoint &globalPos) { PopupMenu1->popup(globalPos); });
-    ArmyGrid_->addAction(findChild<QAction *>(QStringLiteral("Delete1")));
+    ArmyGrid_->addActions(gridActions_);
     connect(ArmyGrid_, &ArmyGrid::rowMoveRequested, this,
             [this](int from, int to) { change(new army::MoveRowCommand(list_, from, to)); });
 
@@ -236,7 +324,7 @@ void TOrks::buildButtons(QWidget *client)
         artwork::Glyph glyph;
     };
     const ButtonDecl buttons[] = {
-        {"BitBtn1", "Save", {160, 370, 64, 25}, &TOrks::Save1Click, artwork::Glyph::Save},
+        {"BitBtn1", "Save", {160, 370, 64, 25}, &TOrks::SaveCurrent1Click, artwork::Glyph::Save},
         {"BitBtn3", "Print", {225, 370, 64, 25}, &TOrks::Index1Click, artwork::Glyph::Print},
         {"BitBtn2", "HTM", {160, 396, 64, 25}, &TOrks::SaveAsHTMfile1Click, artwork::Glyph::Html},
         {"BitBtn4", "SKV", {225, 396, 64, 25}, &TOrks::SaveAsSKVfile1Click, artwork::Glyph::Table},
@@ -354,7 +442,7 @@ void TOrks::FormCreate()
 
     ArmyGrid_->setColumnWidthOf(0, 8);
     ArmyGrid_->setColumnWidthOf(1, 92);
-    ArmyGrid_->setColumnWidthOf(11, 258);
+    ArmyGrid_->setColumnWidthOf(army::kEquipmentColumn, kEquipmentWidth);
     ArmyGrid_->setColumnWidthOf(12, 24);
     // The drop-down lists of the catalogue start on their first item as
     // declared, without a recompute: nothing more to do here for them.
@@ -444,22 +532,6 @@ void TOrks::bindHeader()
     });
 }
 
-void TOrks::buildUndo()
-{
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N5"));
-    QAction *undo = undoStack_->createUndoAction(PopupMenu1, QStringLiteral("Undo"));
-    undo->setObjectName(QStringLiteral("Undo1"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction *redo = undoStack_->createRedoAction(PopupMenu1, QStringLiteral("Redo"));
-    redo->setObjectName(QStringLiteral("Redo1"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    PopupMenu1->addAction(undo);
-    PopupMenu1->addAction(redo);
-    // Anywhere in the window; a text field takes these keys for its own undo first.
-    addAction(undo);
-    addAction(redo);
-}
-
 bool TOrks::listChanged() const
 {
     return list_->isModified();
@@ -467,10 +539,15 @@ bool TOrks::listChanged() const
 
 void TOrks::updateModifiedMark()
 {
-    // The title carries the placeholder only while there is something to
-    // mark, so that it reads exactly "Gorvane: Orks" otherwise.
+    // The title names the list's file while it has one; the placeholder for
+    // the modified mark is there only while there is something to mark, so
+    // that the title reads exactly "Gorvane: Orks" for an unchanged new list.
     const bool changed = listChanged();
-    setWindowTitle(changed ? kAppTitle + QStringLiteral("[*]") : kAppTitle);
+    const QString file = list_->filePath().isEmpty() ? QString() : QFileInfo(list_->filePath()).fileName();
+    if (file.isEmpty())
+        setWindowTitle(changed ? kAppTitle + QStringLiteral("[*]") : kAppTitle);
+    else
+        setWindowTitle(file + QStringLiteral("[*] - ") + kAppTitle);
     setWindowModified(changed);
 }
 

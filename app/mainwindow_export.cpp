@@ -1,5 +1,5 @@
 // The export handlers of the main window: the HTML page and the semicolon file.
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 
 #include "app/messagebox.h"
 #include "armylist/armylistmodel.h"

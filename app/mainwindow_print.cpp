@@ -1,8 +1,8 @@
 // The print handler of the main window: fills the army sheet and previews it.
-#include "app/Unit1.h"
+#include "app/mainwindow.h"
 
 #include "app/messagebox.h"
-#include "print/Unit2.h"
+#include "print/reportform.h"
 #include "sheet/sheetfill.h"
 
 void TOrks::Index1Click()

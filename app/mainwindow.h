@@ -4,6 +4,11 @@
 // routes every event to its handler; the rules live in armylist/, catalogue/,
 // files/ and sheet/.
 //
+// The legend of the program's own names, kept here and nowhere else:
+//   TOrks       this window (object name "Orks"); TForm3 the about box
+//               (app/aboutbox.h); TReportForm the printable sheet
+//               (print/reportform.h); ArmyGrid the army list's view
+//   CalcClick   shows the totals and says when a cost cannot be summed
 // The form's names are the ones its handlers have always had:
 //   Load1  "File" > "Open..."           Save1   "File" > "Save As..." (and "Save")
 //   Index1 "Tools" > "Print Army..."    Index2  "Help" > "Content"
@@ -87,9 +92,30 @@ public:
     void SaveAsHTMfile1Click();
     void SaveAsSKVfile1Click();
     void Index1Click();
+    // "File" > "New", "Save" (the list's own file, or "Save As..." without one).
+    void New1Click();
+    void SaveCurrent1Click();
+    // The "Edit" menu's row operations, on the current row.
+    void InsertRow1Click();
+    void DuplicateRow1Click();
+    void DeleteRow1Click();
+    void MoveUp1Click();
+    void MoveDown1Click();
+    // The selected rows for a spreadsheet; the whole list for a forum post.
+    void CopyRows1Click();
+    void CopyText1Click();
+
+    // The window's size and maximised state, and the recent lists, are kept
+    // between runs in the user's settings; start-up restores the window.
+    void restoreWindowState();
+    void saveWindowState() const;
+    // The lists last opened or saved, newest first, at most kRecentCount.
+    static constexpr int kRecentCount = 8;
+    QStringList recentFiles() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -105,7 +131,15 @@ private:
     // closing may go on.
     bool maybeSave();
     void showOutcome(const files::Outcome &outcome);
-    void buildUndo();
+    // The specified layout is the window's smallest size; what it grows by goes
+    // to the grid (its Equipment column takes the width), and the strip below
+    // the grid moves down with it.
+    void placeForSize(QSize clientSize);
+    void rememberRecent(const QString &path);
+    void fillRecentMenu();
+    void openRecent(const QString &path);
+    // True, after saying so, when row 40 holds a unit that a new row would push off.
+    bool refuseWhenFull();
     void buildLayout(QWidget *client);
     void buildMenus();
     void buildTotals(QWidget *client);
@@ -122,6 +156,12 @@ private:
     QDateEdit *Date = nullptr;
     QTabWidget *PageControl1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
+    QMenu *recentMenu_ = nullptr;
+    QList<QAction *> gridActions_;
+    // Widgets below the grid, with their places in the specified layout.
+    QList<std::pair<QWidget *, QRect>> bottomStrip_;
+    QList<std::pair<QWidget *, QRect>> widening_;
+    QWidget *client_ = nullptr;
     QPushButton *Calc = nullptr;
 
     // OpenDialog, SaveDialog, HTMSaveDialog, SKVSaveDialog, in FileDialog order.

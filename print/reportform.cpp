@@ -1,4 +1,4 @@
-#include "print/Unit2.h"
+#include "print/reportform.h"
 
 #include "print/reportrenderer.h"
 
@@ -26,11 +26,6 @@ report::Report &TReportForm::sheet() const
     if (!Report)
         Report = report::armySheet();
     return *Report;
-}
-
-const report::Element *TReportForm::element(const QString &name) const
-{
-    return sheet().element(name);
 }
 
 report::Label *TReportForm::label(const QString &name)

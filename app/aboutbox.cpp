@@ -1,4 +1,4 @@
-#include "app/Unit3.h"
+#include "app/aboutbox.h"
 
 #include "app/artwork.h"
 

@@ -1,0 +1,201 @@
+// The army-list file handlers of the main window: "Save As...", "Open...",
+// and the question before a changed list is closed. Reading and writing are
+// the list service's (files/listservice.h); here are only the dialogs, the
+// message boxes and the changes of the list.
+#include "app/mainwindow.h"
+
+#include "app/aboutbox.h"
+#include "app/messagebox.h"
+#include "armylist/armylistmodel.h"
+#include "armylist/listcommands.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+
+void TOrks::showOutcome(const files::Outcome &outcome)
+{
+    if (!outcome.ok)
+        showMessage(this, outcome.message);
+}
+
+namespace {
+
+QSettings userSettings()
+{
+    // $XDG_CONFIG_HOME/gorvane/gorvane.conf
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("gorvane"), QStringLiteral("gorvane"));
+}
+
+} // namespace
+
+bool TOrks::saveTo(const QString &path)
+{
+    const files::Outcome saved = files::saveList(path, list_->document());
+    showOutcome(saved);
+    if (!saved.ok)
+        return false;
+    list_->setFilePath(path);
+    list_->markSaved();
+    rememberRecent(path);
+    return true;
+}
+
+void TOrks::Save1Click()
+{
+    const QString path = runFileDialog(FileDialog::Save);
+    if (!path.isEmpty())
+        saveTo(path);
+}
+
+void TOrks::SaveCurrent1Click()
+{
+    if (list_->filePath().isEmpty())
+        Save1Click();
+    else
+        saveTo(list_->filePath());
+}
+
+void TOrks::New1Click()
+{
+    army::Document empty;
+    empty.date = QDate::currentDate();
+    // Undoable, so it asks nothing; a list with unsaved changes stays marked
+    // as changed, so that closing still asks about it.
+    const bool unsaved = listChanged();
+    change(new army::ReplaceListCommand(list_, army::ReplaceListCommand::Kind::New, empty, QString(), !unsaved,
+                                        unsaved));
+    CalcClick();
+}
+
+QStringList TOrks::recentFiles() const
+{
+    return userSettings().value(QStringLiteral("recentFiles")).toStringList().mid(0, kRecentCount);
+}
+
+void TOrks::rememberRecent(const QString &path)
+{
+    const QString full = QFileInfo(path).absoluteFilePath();
+    QStringList recent = recentFiles();
+    recent.removeAll(full);
+    recent.prepend(full);
+    userSettings().setValue(QStringLiteral("recentFiles"), recent.mid(0, kRecentCount));
+}
+
+void TOrks::fillRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList recent = recentFiles();
+    for (const QString &path : recent) {
+        const QFileInfo file(path);
+        QAction *action = recentMenu_->addAction(file.fileName());
+        action->setToolTip(QDir::toNativeSeparators(file.absolutePath()));
+        action->setData(path);
+        connect(action, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    if (!recent.isEmpty())
+        recentMenu_->addSeparator();
+    QAction *clear = recentMenu_->addAction(tr("Clear list"));
+    clear->setObjectName(QStringLiteral("ClearRecent1"));
+    clear->setEnabled(!recent.isEmpty());
+    connect(clear, &QAction::triggered, this, [] { userSettings().remove(QStringLiteral("recentFiles")); });
+}
+
+void TOrks::openRecent(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        QStringList recent = recentFiles();
+        recent.removeAll(path);
+        userSettings().setValue(QStringLiteral("recentFiles"), recent);
+        showMessage(this, tr("The army list %1 no longer exists; it was taken off the recent lists.").arg(path));
+        return;
+    }
+    openFile(path);
+}
+
+void TOrks::restoreWindowState()
+{
+    const QSettings settings = userSettings();
+    const QByteArray geometry = settings.value(QStringLiteral("window/geometry")).toByteArray();
+    // Where the user left it; centred only the first time ever.
+    if (!geometry.isEmpty() && restoreGeometry(geometry))
+        placed_ = true;
+}
+
+void TOrks::saveWindowState() const
+{
+    userSettings().setValue(QStringLiteral("window/geometry"), saveGeometry());
+}
+
+void TOrks::Load1Click()
+{
+    const QString path = runFileDialog(FileDialog::Open);
+    // A cancelled dialog still ends as every opening does: with the totals
+    // and their message, should a cost of the list not be a number.
+    if (path.isEmpty()) {
+        CalcClick();
+        return;
+    }
+    openFile(path);
+}
+
+// One way through: the bytes of the file, the list merged from them, that list
+// made the window's (an undoable change), the message, the totals.
+void TOrks::openFile(const QString &path)
+{
+    files::ReadContext context;
+    context.earliest = Date->minimumDate();
+    context.latest = Date->maximumDate();
+    const files::OpenOutcome opened = files::openList(path, list_->document(), context);
+    if (!opened.error.isEmpty()) {
+        showMessage(this, opened.error);
+    } else {
+        const files::ReadResult &read = opened.read;
+        if (!read.refused) {
+            change(new army::ReplaceListCommand(list_, army::ReplaceListCommand::Kind::Open, read.document, path,
+                                                !read.cutShort, read.dateUnread));
+            rememberRecent(path);
+        }
+        if (!read.message.isEmpty())
+            showMessage(this, read.message);
+    }
+    CalcClick();
+}
+
+bool TOrks::maybeSave()
+{
+    if (!listChanged())
+        return true;
+    QMessageBox question(QMessageBox::Question, kAppTitle,
+                         tr("Save changes to the army list before closing?"),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("CloseQuestion"));
+    question.setTextFormat(Qt::PlainText);
+    question.setDefaultButton(QMessageBox::Save);
+    switch (question.exec()) {
+    case QMessageBox::Save: {
+        const QString path = list_->filePath().isEmpty() ? runFileDialog(FileDialog::Save) : list_->filePath();
+        return !path.isEmpty() && saveTo(path);
+    }
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TOrks::closeEvent(QCloseEvent *event)
+{
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    // The about box goes too.
+    if (about_)
+        about_->hide();
+    event->accept();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The list as text for the clipboard: rows for a spreadsheet (tab-separated,
+// and as an HTML table for programs that take one), and the whole list for a
+// forum post or a chat, readable in a fixed-width and in a proportional font.
+
+#include "armylist/armylist.h"
+
+#include <QList>
+#include <QString>
+
+namespace files {
+
+// Columns 1..12 of each row (1-based numbers, in the order given), one line
+// per row, cells separated by tabs; a tab or line break inside a cell becomes a
+// blank so that every row stays one line of twelve cells.
+QString rowsAsTabSeparated(const army::Rows &rows, const QList<int> &rowNumbers);
+// The same cells as an HTML table, every text escaped.
+QString rowsAsHtmlTable(const army::Rows &rows, const QList<int> &rowNumbers);
+
+// The whole list for a forum post: the army name, author and date; every
+// filled row in grid order as "name (cost pts): equipment"; then the slots and
+// points of each category and the total. `dateText` is the date as shown.
+QString listAsForumText(const army::Document &document, const QString &dateText, const army::TotalsResult &totals);
+
+} // namespace files

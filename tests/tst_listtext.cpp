@@ -1,0 +1,91 @@
+// The list as clipboard text: rows for a spreadsheet, the whole list for a forum.
+#include "armylist/armylist.h"
+#include "files/listtext.h"
+
+#include <QTest>
+
+namespace {
+
+army::Row row(const QString &name, const QString &gear, const QString &cost, const QString &code)
+{
+    army::Row r;
+    army::cell(r, 1) = name;
+    for (int c = 2; c <= 10; ++c)
+        army::cell(r, c) = QString::number(c);
+    army::cell(r, army::kEquipmentColumn) = gear;
+    army::cell(r, army::kCostColumn) = cost;
+    army::cell(r, army::kCodeColumn) = code;
+    return r;
+}
+
+army::Document fixture()
+{
+    army::Document d;
+    d.name = QStringLiteral("Da Red Onez");
+    d.author = QStringLiteral("J\u00fcrgen");
+    d.date = QDate(2026, 12, 17);
+    d.rows[0] = row(QStringLiteral("Warboss"), QStringLiteral("Power claw, Mega armour"), QStringLiteral("115"),
+                    QStringLiteral("HQ"));
+    d.rows[1] = row(QStringLiteral("- Nob"), QStringLiteral("Choppa\tSlugga <b>"), QStringLiteral("20"),
+                    QStringLiteral("hq"));
+    // Row 3 has no name: it is no unit of the list.
+    army::cell(d.rows[2], army::kCostColumn) = QStringLiteral("5");
+    d.rows[4] = row(QStringLiteral("16 Sluggaboyz"), QString(), QStringLiteral("96"), QStringLiteral("T"));
+    return d;
+}
+
+} // namespace
+
+class TestListText : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void tabSeparatedRows()
+    {
+        const army::Document d = fixture();
+        QCOMPARE(files::rowsAsTabSeparated(d.rows, {1, 2}),
+                 QStringLiteral("Warboss\t2\t3\t4\t5\t6\t7\t8\t9\t10\tPower claw, Mega armour\t115\n"
+                                "- Nob\t2\t3\t4\t5\t6\t7\t8\t9\t10\tChoppa Slugga <b>\t20\n"));
+        QCOMPARE(files::rowsAsTabSeparated(d.rows, {}), QString());
+    }
+
+    void htmlRows()
+    {
+        const army::Document d = fixture();
+        QCOMPARE(files::rowsAsHtmlTable(d.rows, {2}),
+                 QStringLiteral("<table>\n<tr><td>- Nob</td><td>2</td><td>3</td><td>4</td><td>5</td><td>6</td>"
+                                "<td>7</td><td>8</td><td>9</td><td>10</td><td>Choppa\tSlugga &lt;b&gt;</td>"
+                                "<td>20</td></tr>\n</table>\n"));
+    }
+
+    void forumText()
+    {
+        const army::Document d = fixture();
+        QCOMPARE(files::listAsForumText(d, QStringLiteral("17.12.2026"), army::computeTotals(d.rows)),
+                 QStringLiteral("Da Red Onez\n"
+                                "by J\u00fcrgen, 17.12.2026\n"
+                                "\n"
+                                "Warboss (115 pts): Power claw, Mega armour\n"
+                                "- Nob (20 pts): Choppa Slugga <b>\n"
+                                "16 Sluggaboyz (96 pts)\n"
+                                "\n"
+                                "HQ: 135 pts, 1 slot\n"
+                                "Troops: 96 pts, 1 slot\n"
+                                "Other: 5 pts\n"
+                                "Total: 236 pts, 2 slots\n"));
+    }
+
+    void forumTextOfAnEmptyOrUnsummableList()
+    {
+        army::Document empty;
+        QCOMPARE(files::listAsForumText(empty, QStringLiteral("1/2/2026"), army::computeTotals(empty.rows)),
+                 QStringLiteral("Ork army\n1/2/2026\n\n\nTotal: 0 pts, 0 slots\n"));
+        army::Document bad = fixture();
+        army::cell(bad.rows, army::kCostColumn, 1) = QStringLiteral("5O");
+        QVERIFY(files::listAsForumText(bad, QString(), army::computeTotals(bad.rows))
+                    .endsWith(QStringLiteral("\nTotal: ? (the cost '5O' is not a number)\n")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListText)
+#include "tst_listtext.moc"

@@ -1,0 +1,368 @@
+// The window of today around the fixed layout: it grows, New / Save / Save As
+// / Open Recent with the file in the title, the Edit menu's row operations,
+// and copying the list.
+#include "app/mainwindow.h"
+#include "armylist/armylistmodel.h"
+#include "widgets/armygrid.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include "testsupport.h"
+
+using testsupport::DialogAnswers;
+
+namespace {
+
+army::Row makeRow(const QString &name, const QString &cost, const QString &code)
+{
+    army::Row row;
+    army::cell(row, 1) = name;
+    army::cell(row, 2) = QStringLiteral("4");
+    army::cell(row, 11) = name + QStringLiteral(" gear");
+    army::cell(row, 12) = cost;
+    army::cell(row, 13) = code;
+    return row;
+}
+
+QStringList names(const TOrks &w, int count)
+{
+    QStringList out;
+    for (int r = 1; r <= count; ++r)
+        out << w.grid()->cellText(1, r);
+    return out;
+}
+
+// Rows "A".."E" pasted into rows 1..5, each costing 10 in HQ; row 3 current.
+void fillFive(TOrks &w)
+{
+    for (const char *name : {"A", "B", "C", "D", "E"})
+        w.pasteRow(makeRow(QLatin1String(name), QStringLiteral("10"), QStringLiteral("HQ")));
+    w.grid()->setCurrentArmyRow(3);
+}
+
+void trigger(TOrks &w, const char *name)
+{
+    auto *action = w.findChild<QAction *>(QLatin1String(name));
+    QVERIFY2(action, name);
+    action->trigger();
+}
+
+// The rows that can be seen whole in the grid's viewport.
+int wholeRowsShown(ArmyGrid *grid)
+{
+    int shown = 0;
+    for (int r = 0; r < army::kRows; ++r) {
+        const int top = grid->rowViewportPosition(r);
+        if (top >= 0 && top + grid->rowHeight(r) <= grid->viewport()->height())
+            ++shown;
+    }
+    return shown;
+}
+
+} // namespace
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(config_.isValid());
+        // Settings (recent lists, the window's size) go to a folder of the test's own.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+    }
+
+    void init()
+    {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("gorvane"), QStringLiteral("gorvane"))
+            .clear();
+    }
+
+    void growsAroundTheLayout_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("wholeRows");  // -1: all 40
+        QTest::newRow("as laid out") << QSize() << 6;
+        QTest::newRow("800 x 600") << QSize(800, 600) << -1;
+        QTest::newRow("1000 x 1000") << QSize(1000, 1000) << 40;
+    }
+    void growsAroundTheLayout()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, wholeRows);
+        TOrks w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize laidOut(594, 443);
+        QCOMPARE(w.size(), laidOut);
+        QCOMPARE(w.minimumSize(), laidOut);
+        QVERIFY(w.maximumSize().width() > 2000);
+        QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+        if (size.isValid())
+            w.resize(size);
+        QTRY_COMPARE(w.size(), size.isValid() ? size : laidOut);
+        const int wider = w.width() - laidOut.width();
+        const int taller = w.height() - laidOut.height();
+
+        ArmyGrid *grid = w.grid();
+        QCOMPARE(grid->geometry(), QRect(8, 256, 577 + wider, 109 + taller));
+        const int widths[] = {8, 92, 18, 18, 18, 18, 18, 18, 18, 18, 18, 258 + wider, 24, 18};
+        for (int c = 0; c <= 13; ++c)
+            QCOMPARE(grid->columnWidthOf(c), widths[c]);
+        // The code column still starts at the right edge, out of sight.
+        QCOMPARE(grid->columnViewportPosition(12), grid->viewport()->width());
+        // The catalogue keeps its place; the strip below the grid moves down with it.
+        QCOMPARE(w.findChild<QWidget *>(QStringLiteral("PageControl1"))->geometry(), QRect(104, 8, 481, 233));
+        QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->geometry(), QRect(160, 370 + taller, 64, 25));
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("Total"))->geometry(), QRect(544, 405 + taller, 33, 13));
+        QCOMPARE(w.findChild<QWidget *>(QStringLiteral("Bevel50"))->geometry(), QRect(8, 370 + taller, 145, 51));
+        const int shown = wholeRowsShown(grid);
+        if (wholeRows < 0)
+            QVERIFY2(shown > 6 && shown < 40, qPrintable(QString::number(shown)));
+        else
+            QCOMPARE(shown, wholeRows);
+    }
+
+    void sizeComesBackAtTheNextStart()
+    {
+        {
+            TOrks w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.resize(900, 700);
+            QTRY_COMPARE(w.size(), QSize(900, 700));
+            w.saveWindowState();
+        }
+        TOrks again;
+        again.restoreWindowState();
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QTRY_COMPARE(again.size(), QSize(900, 700));
+        QCOMPARE(again.grid()->columnWidthOf(army::kEquipmentColumn), 258 + 900 - 594);
+    }
+
+    void newSaveAndTheTitle()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("goff1500.gvr"));
+        TOrks w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Gorvane: Orks"));
+        w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
+        // "Save" without a file yet is "Save As...".
+        {
+            DialogAnswers answers(path);
+            trigger(w, "SaveCurrent1");
+            QCOMPARE(answers.fileDialogs, QStringList{QStringLiteral("SaveDialog")});
+        }
+        QCOMPARE(w.windowTitle(), QStringLiteral("goff1500.gvr[*] - Gorvane: Orks"));
+        QVERIFY(!w.isWindowModified());
+        // With a file, "Save" and the Save button write it without a dialog.
+        w.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->setText(QStringLiteral("Goffs"));
+        QVERIFY(w.isWindowModified());
+        {
+            DialogAnswers answers;
+            w.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+            QCOMPARE(answers.fileDialogs, QStringList());
+            QCOMPARE(answers.messages, QStringList());
+        }
+        QVERIFY(!w.isWindowModified());
+        QVERIFY(testsupport::contentsOf(path).contains("\r\nGoffs\r\n"));
+        QCOMPARE(w.findChild<QAction *>(QStringLiteral("SaveCurrent1"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(w.findChild<QAction *>(QStringLiteral("Save1"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+
+        // New: an empty list of today, row 1, no file; undoable, asking nothing.
+        w.grid()->setCurrentArmyRow(7);
+        {
+            DialogAnswers answers;
+            trigger(w, "New1");
+            QCOMPARE(answers.messages, QStringList());
+        }
+        QCOMPARE(w.grid()->cellText(1, 1), QString());
+        QCOMPARE(w.document().name, QString());
+        QCOMPARE(w.document().date, QDate::currentDate());
+        QCOMPARE(w.grid()->currentArmyRow(), 1);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Gorvane: Orks"));
+        QCOMPARE(testsupport::totalsOf(w), QStringList(12, QStringLiteral("0")));
+        w.undoStack()->undo();
+        QCOMPARE(w.grid()->cellText(1, 1), QStringLiteral("Warboss"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("goff1500.gvr[*] - Gorvane: Orks"));
+        QCOMPARE(w.grid()->currentArmyRow(), 7);
+
+        // A New over unsaved changes still leaves the close question to protect them.
+        w.pasteRow(makeRow(QStringLiteral("- Nob"), QStringLiteral("20"), QStringLiteral("hq")));
+        trigger(w, "New1");
+        QVERIFY(w.isWindowModified());
+    }
+
+    void recentLists()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        TOrks source;
+        source.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
+        QStringList paths;
+        for (int i = 1; i <= 10; ++i) {
+            paths << dir.filePath(QStringLiteral("list%1.gvr").arg(i));
+            DialogAnswers answers(paths.last());
+            source.Save1Click();
+        }
+        // Newest first, eight at most.
+        QStringList expected;
+        for (int i = 10; i >= 3; --i)
+            expected << paths[i - 1];
+        QCOMPARE(source.recentFiles(), expected);
+
+        TOrks w;
+        {
+            DialogAnswers answers(paths[4]);
+            w.Load1Click();  // opening counts too, and moves the list to the top
+        }
+        expected.removeAll(paths[4]);
+        expected.prepend(paths[4]);
+        QCOMPARE(w.recentFiles(), expected);
+
+        auto *recent = w.findChild<QMenu *>(QStringLiteral("Recent1"));
+        QVERIFY(recent);
+        Q_EMIT recent->aboutToShow();
+        QList<QAction *> items = recent->actions();
+        QCOMPARE(items.first()->text(), QStringLiteral("list5.gvr"));
+        QCOMPARE(items.first()->toolTip(), dir.path());
+        QCOMPARE(items.last()->text(), QStringLiteral("Clear list"));
+
+        // A list that is gone is reported and dropped.
+        QVERIFY(QFile::remove(paths[9]));
+        Q_EMIT recent->aboutToShow();
+        items = recent->actions();
+        {
+            DialogAnswers answers;
+            items[1]->trigger();  // list10.gvr
+            QCOMPARE(answers.messages.size(), 1);
+            QVERIFY(answers.messages.constFirst().contains(paths[9]));
+        }
+        QVERIFY(!w.recentFiles().contains(paths[9]));
+
+        // Opening one from the menu: the list, and the title naming its file.
+        w.grid()->setCurrentArmyRow(1);
+        Q_EMIT recent->aboutToShow();
+        recent->actions().at(1)->trigger();  // list9.gvr
+        QCOMPARE(w.windowTitle(), QStringLiteral("list9.gvr[*] - Gorvane: Orks"));
+        QCOMPARE(w.grid()->cellText(1, 1), QStringLiteral("Warboss"));
+        QCOMPARE(w.recentFiles().first(), paths[8]);
+
+        Q_EMIT recent->aboutToShow();
+        recent->actions().last()->trigger();
+        QCOMPARE(w.recentFiles(), QStringList());
+    }
+
+    void rowOperations_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("after");  // names of rows 1..6
+        QTest::addColumn<int>("current");
+        QTest::newRow("insert") << "InsertRow1" << "A,B,,C,D,E" << 3;
+        QTest::newRow("duplicate") << "DuplicateRow1" << "A,B,C,C,D,E" << 3;
+        QTest::newRow("delete") << "DeleteRow1" << "A,B,D,E,," << 3;
+        QTest::newRow("move up") << "MoveUp1" << "A,C,B,D,E," << 2;
+        QTest::newRow("move down") << "MoveDown1" << "A,B,D,C,E," << 4;
+    }
+    void rowOperations()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, after);
+        QFETCH(int, current);
+        TOrks w;
+        fillFive(w);
+        const QStringList before = names(w, 6);
+        trigger(w, qPrintable(action));
+        QCOMPARE(names(w, 6).join(u','), after);
+        QCOMPARE(w.grid()->currentArmyRow(), current);
+        const int filled = 6 - int(after.split(u',').count(QString()));
+        QCOMPARE(w.totalCaption(), QString::number(10 * filled));
+        QVERIFY(w.isWindowModified());
+        w.undoStack()->undo();
+        QCOMPARE(names(w, 6), before);
+        QCOMPARE(w.totalCaption(), QStringLiteral("50"));
+        w.undoStack()->redo();
+        QCOMPARE(names(w, 6).join(u','), after);
+
+        // Each is in the Edit menu and in the grid's popup, with its key.
+        QAction *item = w.findChild<QAction *>(action);
+        QVERIFY(w.findChild<QMenu *>(QStringLiteral("Edit1"))->actions().contains(item));
+        QVERIFY(w.findChild<QMenu *>(QStringLiteral("PopupMenu1"))->actions().contains(item));
+        QVERIFY(!item->shortcut().isEmpty());
+    }
+
+    void newRowsAreRefusedWhenRow40IsFilled()
+    {
+        TOrks w;
+        fillFive(w);
+        w.grid()->setCurrentArmyRow(40);
+        w.pasteRow(makeRow(QStringLiteral("Z"), QStringLiteral("10"), QStringLiteral("HQ")));
+        w.grid()->setCurrentArmyRow(2);
+        const int steps = w.undoStack()->count();
+        for (const char *action : {"InsertRow1", "DuplicateRow1"}) {
+            DialogAnswers answers;
+            trigger(w, action);
+            QCOMPARE(answers.messages.size(), 1);
+            QCOMPARE(w.undoStack()->count(), steps);
+            QCOMPARE(w.grid()->cellText(1, 40), QStringLiteral("Z"));
+            QCOMPARE(names(w, 6).join(u','), QStringLiteral("A,B,C,D,E,"));
+        }
+        // Deleting a row makes room: row 40 moves up.
+        trigger(w, "DeleteRow1");
+        QCOMPARE(w.grid()->cellText(1, 39), QStringLiteral("Z"));
+        trigger(w, "InsertRow1");
+        QCOMPARE(w.grid()->cellText(1, 40), QStringLiteral("Z"));
+    }
+
+    void copying()
+    {
+        TOrks w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->setText(QStringLiteral("Da Boyz"));
+        w.findChild<QLineEdit *>(QStringLiteral("Author"))->setText(QStringLiteral("Snikrot"));
+        w.findChild<QDateEdit *>(QStringLiteral("Date"))->setDate(QDate(2026, 12, 17));
+        w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
+        w.pasteRow(makeRow(QStringLiteral("<Nob>"), QStringLiteral("20"), QStringLiteral("hq")));
+        w.grid()->setCurrentArmyRow(2);
+        w.grid()->setFocus();
+        QTRY_VERIFY(w.grid()->hasFocus());
+        QTest::keySequence(w.grid(), QKeySequence::Copy);
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QCOMPARE(data->text(), QStringLiteral("<Nob>\t4\t\t\t\t\t\t\t\t\t<Nob> gear\t20\n"));
+        QCOMPARE(data->html(), QStringLiteral("<table>\n<tr><td>&lt;Nob&gt;</td><td>4</td><td></td><td></td><td></td>"
+                                              "<td></td><td></td><td></td><td></td><td></td><td>&lt;Nob&gt; gear</td>"
+                                              "<td>20</td></tr>\n</table>\n"));
+
+        trigger(w, "CopyText1");
+        const QString date = army_date(w);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Da Boyz\nby Snikrot, %1\n\nWarboss (60 pts): Warboss gear\n"
+                                "<Nob> (20 pts): <Nob> gear\n\nHQ: 80 pts, 1 slot\nTotal: 80 pts, 1 slot\n")
+                     .arg(date));
+    }
+
+private:
+    static QString army_date(const TOrks &w) { return w.findChild<QDateEdit *>(QStringLiteral("Date"))->text(); }
+
+    QTemporaryDir config_;
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
