@@ -362,15 +362,24 @@ int convert(const Request &request, QTextStream &errors)
     return fail(written.message);
 }
 
-void startWindow(TOrks &window, const QString &path)
+void startWindow(TOrks &window, const QString &path, bool recovery)
 {
     window.show();
-    if (path.isEmpty())
+    if (path.isEmpty() && !recovery)
         return;
-    // Opened from the event loop, with the window on screen, so that a message
-    // stands over it as it does after "Open...". The dialog gives full paths.
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
-    QTimer::singleShot(0, &window, [&window, fullPath] { window.openFile(fullPath); });
+    // From the event loop, with the window on screen, so that a question or a
+    // message stands over it as it does after "Open...". The dialog gives full
+    // paths. A list left by a program that died is offered first; the file
+    // named then opens over it as an undoable change.
+    const QString fullPath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    QTimer::singleShot(0, &window, [&window, fullPath, recovery] {
+        if (recovery) {
+            window.offerRecovery();
+            window.enableRecovery();
+        }
+        if (!fullPath.isEmpty())
+            window.openFile(fullPath);
+    });
 }
 
 } // namespace cli

@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     orks.attachForms(&reportForm, &form3);
 
     orks.restoreWindowState();
-    cli::startWindow(orks, request.input);
+    cli::startWindow(orks, request.input, /*recovery=*/true);
     const int status = QApplication::exec();
     orks.saveWindowState();
     return status;

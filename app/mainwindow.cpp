@@ -7,6 +7,7 @@
 #include "armylist/datetext.h"
 #include "armylist/armylistmodel.h"
 #include "armylist/listcommands.h"
+#include "files/recovery.h"
 #include "widgets/armygrid.h"
 #include "widgets/catalogueview.h"
 #include "print/reportform.h"

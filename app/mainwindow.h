@@ -26,6 +26,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class ArmyGrid;
 class QDateEdit;
@@ -40,6 +41,11 @@ class TForm3;
 class TReportForm;
 class Catalogue;
 class QUndoCommand;
+class QTimer;
+
+namespace files {
+class RecoveryStore;
+}
 
 namespace army {
 class ArmyListModel;
@@ -109,6 +115,14 @@ public:
     // between runs in the user's settings; start-up restores the window.
     void restoreWindowState();
     void saveWindowState() const;
+    // From now on a copy of the list is kept aside after every change (at most
+    // once a second), so that a crash or a kill loses nothing; the program's
+    // start turns it on, after offering back what a program that died left.
+    void enableRecovery();
+    // Asks whether to restore the list a program that died left, if any;
+    // true when one was restored.
+    bool offerRecovery();
+
     // The lists last opened or saved, newest first, at most kRecentCount.
     static constexpr int kRecentCount = 8;
     QStringList recentFiles() const;
@@ -162,6 +176,9 @@ private:
     QList<std::pair<QWidget *, QRect>> bottomStrip_;
     QList<std::pair<QWidget *, QRect>> widening_;
     QWidget *client_ = nullptr;
+    std::unique_ptr<files::RecoveryStore> recovery_;
+    QTimer *recoveryTimer_ = nullptr;
+    void writeRecovery();
     QPushButton *Calc = nullptr;
 
     // OpenDialog, SaveDialog, HTMSaveDialog, SKVSaveDialog, in FileDialog order.

@@ -8,6 +8,7 @@
 #include "app/messagebox.h"
 #include "armylist/armylistmodel.h"
 #include "armylist/listcommands.h"
+#include "files/recovery.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -15,7 +16,10 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
+#include <QTextStream>
+#include <QTimer>
 
 void TOrks::showOutcome(const files::Outcome &outcome)
 {
@@ -188,12 +192,95 @@ bool TOrks::maybeSave()
     }
 }
 
+void TOrks::enableRecovery()
+{
+    if (recovery_)
+        return;
+    recovery_ = std::make_unique<files::RecoveryStore>();
+    if (!recovery_->start())
+        return;  // no folder for it: the program runs as it would without
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setSingleShot(true);
+    recoveryTimer_->setInterval(1000);
+    connect(recoveryTimer_, &QTimer::timeout, this, &TOrks::writeRecovery);
+    // A run of changes is written once a second at most, the last within a
+    // second of its change; the change itself only starts the timer.
+    connect(list_, &army::ArmyListModel::listChanged, recoveryTimer_, [this] {
+        if (!recoveryTimer_->isActive())
+            recoveryTimer_->start();
+    });
+    connect(list_, &army::ArmyListModel::filePathChanged, recoveryTimer_, [this] {
+        if (!recoveryTimer_->isActive())
+            recoveryTimer_->start();
+    });
+    connect(list_, &army::ArmyListModel::modifiedChanged, this, [this](bool modified) {
+        if (!modified)
+            recovery_->removeCopy();  // what is saved needs no copy
+        else if (!recoveryTimer_->isActive())
+            recoveryTimer_->start();
+    });
+    if (listChanged())
+        recoveryTimer_->start();
+}
+
+void TOrks::writeRecovery()
+{
+    if (!recovery_)
+        return;
+    if (listChanged())
+        recovery_->write(list_->document(), list_->filePath());
+    else
+        recovery_->removeCopy();
+}
+
+bool TOrks::offerRecovery()
+{
+    const QStringList copies = files::RecoveryStore::orphans();
+    for (const QString &copy : copies) {
+        army::Document fresh;
+        fresh.date = QDate::currentDate();
+        const files::RecoveryStore::Recovered recovered = files::RecoveryStore::read(copy, fresh);
+        if (!recovered.error.isEmpty()) {
+            // Never in the way of a start; kept, in case it is worth a look.
+            const QString aside = files::RecoveryStore::moveAside(copy);
+            QTextStream(stderr) << tr("gorvane: the recovery copy %1 cannot be read (%2); it was moved to %3")
+                                       .arg(copy, recovered.error.simplified(), aside)
+                                << '\n';
+            continue;
+        }
+        // The newest usable copy is offered; any others wait for the next start.
+        QMessageBox question(QMessageBox::Question, kAppTitle,
+                             tr("Gorvane did not close normally. Restore the army list you were working on?"),
+                             QMessageBox::NoButton, this);
+        question.setObjectName(QStringLiteral("RecoveryQuestion"));
+        question.setTextFormat(Qt::PlainText);
+        QPushButton *restore = question.addButton(tr("Restore"), QMessageBox::AcceptRole);
+        restore->setObjectName(QStringLiteral("RestoreButton"));
+        question.addButton(QMessageBox::Discard)->setObjectName(QStringLiteral("DiscardButton"));
+        question.setDefaultButton(restore);
+        question.exec();
+        const bool restoring = question.clickedButton() == restore;
+        if (restoring) {
+            // Shown as changed, so that a save or the close question follows.
+            list_->replaceDocument(recovered.document, {list_->document(), true});
+            list_->setFilePath(recovered.listPath);
+            if (recoveryTimer_)
+                writeRecovery();
+        }
+        QFile::remove(copy);
+        return restoring;
+    }
+    return false;
+}
+
 void TOrks::closeEvent(QCloseEvent *event)
 {
     if (!maybeSave()) {
         event->ignore();
         return;
     }
+    if (recovery_)
+        recovery_->finish();
     // The about box goes too.
     if (about_)
         about_->hide();

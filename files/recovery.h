@@ -1,0 +1,65 @@
+#pragma once
+// The recovery copy of the list being built: written aside after every change,
+// so that a crash, a kill or a power cut costs nothing, and offered back at the
+// next start. Each running program keeps its own copy, held with a lock file;
+// a copy whose lock is stale was left by a program that died.
+//
+// A copy is an army-list file of version "41" (so a user can also open it
+// by hand), followed after its "END" line by the path of the list's own file,
+// if it had one; the reader ignores what follows "END".
+
+#include "armylist/armylist.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+namespace files {
+
+class RecoveryStore
+{
+public:
+    RecoveryStore();
+    ~RecoveryStore();
+    RecoveryStore(const RecoveryStore &) = delete;
+    RecoveryStore &operator=(const RecoveryStore &) = delete;
+
+    // $XDG_STATE_HOME/gorvane, by default ~/.local/state/gorvane.
+    static QString folder();
+
+    // Takes a name and its lock for this program; false when the folder
+    // cannot be made or locked (then nothing is ever written).
+    bool start();
+    bool started() const;
+    // The copy of `document`, whole or not at all; never a message.
+    bool write(const army::Document &document, const QString &listPath);
+    // The copy goes (the list was saved or is as saved); the lock stays.
+    void removeCopy();
+    // A clean end: the copy and the lock go.
+    void finish();
+    QString copyPath() const { return copyPath_; }
+
+    // Copies left by programs that died, newest first. Their stale locks are
+    // taken away, so each is offered once per start.
+    static QList<QString> orphans();
+
+    struct Recovered {
+        army::Document document;
+        QString listPath;
+        QString error;  // why the copy cannot be used; empty when it can
+    };
+    // Reads a copy over `fresh` (the list of a new window).
+    static Recovered read(const QString &path, const army::Document &fresh);
+    // Moves an unusable copy aside (never deletes it); the new path.
+    static QString moveAside(const QString &path);
+
+private:
+    QString copyPath_;
+    std::unique_ptr<QLockFile> lock_;
+};
+
+} // namespace files

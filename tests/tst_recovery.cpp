@@ -1,0 +1,234 @@
+// The list being built survives a kill: a recovery copy is kept aside and
+// offered back at the next start.
+#include "app/mainwindow.h"
+#include "armylist/armylistmodel.h"
+#include "files/recovery.h"
+#include "widgets/armygrid.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include "testsupport.h"
+
+namespace {
+
+army::Row makeRow(const QString &name, const QString &cost, const QString &code)
+{
+    army::Row row;
+    army::cell(row, 1) = name;
+    army::cell(row, 11) = name + QStringLiteral(" gear");
+    army::cell(row, 12) = cost;
+    army::cell(row, 13) = code;
+    return row;
+}
+
+QStringList stateFiles()
+{
+    return QDir(files::RecoveryStore::folder()).entryList(QDir::Files | QDir::Hidden);
+}
+
+QStringList copies()
+{
+    return QDir(files::RecoveryStore::folder()).entryList({QStringLiteral("recovery-*.gvr")}, QDir::Files);
+}
+
+// Answers the recovery question with the button of that name, noting that it came.
+void answerRecovery(const char *button, bool *asked)
+{
+    testsupport::answerNextDialog([button, asked](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box || box->objectName() != QLatin1String("RecoveryQuestion"))
+            return;
+        *asked = box->text() ==
+                 QLatin1String("Gorvane did not close normally. Restore the army list you were working on?");
+        box->findChild<QAbstractButton *>(QLatin1String(button))->click();
+    });
+}
+
+} // namespace
+
+class TestRecovery : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!testsupport::childRun()) {
+            QVERIFY(state_.isValid());
+            qputenv("XDG_STATE_HOME", state_.path().toLocal8Bit());
+        }
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+    }
+
+    void init()
+    {
+        if (testsupport::childRun())
+            return;
+        QDir(files::RecoveryStore::folder()).removeRecursively();
+    }
+
+    // Run in a child process only: builds a list and waits to be killed.
+    void childBuildsAList()
+    {
+        if (!testsupport::childRun())
+            QSKIP("the other tests run this in a child process");
+        TOrks w;
+        w.enableRecovery();
+        w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
+        w.pasteRow(makeRow(QStringLiteral("- Nob"), QStringLiteral("20"), QStringLiteral("hq")));
+        w.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->setText(QStringLiteral("Da Boyz"));
+        w.listModel()->setFilePath(QStringLiteral("/lists/goffs.gvr"));
+        QTRY_VERIFY_WITH_TIMEOUT(copies().size() == 1 &&
+                                     testsupport::contentsOf(QDir(files::RecoveryStore::folder()).filePath(copies().first()))
+                                         .contains("Da Boyz"),
+                                 5000);
+        QFile ready(QDir(files::RecoveryStore::folder()).filePath(QStringLiteral("ready")));
+        QVERIFY(ready.open(QIODevice::WriteOnly));
+        ready.close();
+        QTest::qWait(120000);
+    }
+
+    void restoreAfterAKill()
+    {
+        killAChildWithAList();
+        TOrks w;
+        bool asked = false;
+        answerRecovery("RestoreButton", &asked);
+        QVERIFY(w.offerRecovery());
+        QVERIFY(asked);
+        QCOMPARE(w.document().name, QStringLiteral("Da Boyz"));
+        QCOMPARE(w.grid()->cellText(1, 1), QStringLiteral("Warboss"));
+        QCOMPARE(w.grid()->cellText(1, 2), QStringLiteral("- Nob"));
+        QCOMPARE(w.grid()->cellText(13, 2), QStringLiteral("hq"));
+        QCOMPARE(testsupport::totalsOf(w),
+                 (QStringList{"80", "0", "0", "0", "0", "80", "1", "0", "0", "0", "0", "1"}));
+        QVERIFY(w.isWindowModified());
+        QCOMPARE(w.listModel()->filePath(), QStringLiteral("/lists/goffs.gvr"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("goffs.gvr[*] - Gorvane: Orks"));
+        QCOMPARE(copies(), QStringList());  // taken over: the new program keeps its own
+    }
+
+    void discardLeavesNothing()
+    {
+        killAChildWithAList();
+        TOrks w;
+        bool asked = false;
+        answerRecovery("DiscardButton", &asked);
+        QVERIFY(!w.offerRecovery());
+        QVERIFY(asked);
+        QCOMPARE(w.grid()->cellText(1, 1), QString());
+        QVERIFY(!w.isWindowModified());
+        QCOMPARE(stateFiles(), QStringList());
+    }
+
+    void cleanEndsLeaveNothing()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        {
+            // Saved, then closed: the copy goes with the save, the lock with the close.
+            TOrks w;
+            w.enableRecovery();
+            w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
+            QTRY_COMPARE(copies().size(), 1);
+            testsupport::DialogAnswers answers(dir.filePath(QStringLiteral("saved.gvr")));
+            w.Save1Click();
+            QCOMPARE(copies(), QStringList());
+            QVERIFY(w.close());
+            QCOMPARE(stateFiles(), QStringList());
+        }
+        {
+            // Changed, and closed with Discard.
+            TOrks w;
+            w.enableRecovery();
+            w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
+            QTRY_COMPARE(copies().size(), 1);
+            testsupport::answerNextDialog([](QWidget *modal) {
+                if (auto *box = qobject_cast<QMessageBox *>(modal))
+                    box->button(QMessageBox::Discard)->click();
+            });
+            QVERIFY(w.close());
+            QCOMPARE(stateFiles(), QStringList());
+        }
+    }
+
+    // A running program's copy is its own: another start does not offer it.
+    void instancesDoNotSeeEachOther()
+    {
+        TOrks first;
+        first.enableRecovery();
+        first.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
+        QTRY_COMPARE(copies().size(), 1);
+        QCOMPARE(files::RecoveryStore::orphans(), QStringList());
+        TOrks second;
+        testsupport::DialogAnswers answers;
+        QVERIFY(!second.offerRecovery());
+        QCOMPARE(answers.messages, QStringList());
+        second.enableRecovery();
+        second.pasteRow(makeRow(QStringLiteral("- Nob"), QStringLiteral("20"), QStringLiteral("hq")));
+        QTRY_COMPARE(copies().size(), 2);
+        QCOMPARE(files::RecoveryStore::orphans(), QStringList());
+    }
+
+    // A copy that cannot be read (cut short, from a newer version) is put
+    // aside, never deleted, and the program starts as usual.
+    void unreadableCopiesStartNormally_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("cut short") << QByteArray("GVR\r\nOrks\r\n41\r\nDa Boyz\r\nme\r\n");
+        QTest::newRow("newer version") << QByteArray("GVR\r\nOrks\r\n42\r\n");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void unreadableCopiesStartNormally()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(QDir().mkpath(files::RecoveryStore::folder()));
+        const QString copy = QDir(files::RecoveryStore::folder()).filePath(QStringLiteral("recovery-1-bad.gvr"));
+        QVERIFY(testsupport::writeFile(copy, bytes));
+        TOrks w;
+        testsupport::DialogAnswers answers;
+        QVERIFY(!w.offerRecovery());
+        QCOMPARE(answers.messages, QStringList());
+        QVERIFY(!QFile::exists(copy));
+        const QStringList aside = QDir(files::RecoveryStore::folder()).entryList({QStringLiteral("recovery-1-bad.gvr.*")});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(testsupport::contentsOf(QDir(files::RecoveryStore::folder()).filePath(aside.first())), bytes);
+        QCOMPARE(w.grid()->cellText(1, 1), QString());
+    }
+
+private:
+    // A child process builds a list, waits until its copy is written, and is
+    // killed with SIGKILL: it has no chance to clean up.
+    void killAChildWithAList()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GORVANE_TEST_CHILD"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("childBuildsAList")});
+        QVERIFY(child.waitForStarted());
+        const QString ready = QDir(files::RecoveryStore::folder()).filePath(QStringLiteral("ready"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready) || child.state() == QProcess::NotRunning, 60000);
+        QVERIFY2(QFile::exists(ready), "the child made no recovery copy");
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QFile::remove(ready);
+        QCOMPARE(copies().size(), 1);
+    }
+
+    QTemporaryDir state_;
+    QTemporaryDir config_;
+};
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"
