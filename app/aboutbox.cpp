@@ -17,11 +17,11 @@ TForm3::TForm3(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::StrongFocus);  // takes Escape and Enter while it is shown
     setFixedSize(258, 281);
+    // A card in the colours of a text page: white on a light desktop, and
+    // following the palette on a dark one.
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    setPalette(white);
+    setBackgroundRole(QPalette::Base);
+    setForegroundRole(QPalette::Text);
 
     QFont textFont;
     textFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
@@ -40,6 +40,8 @@ TForm3::TForm3(QWidget *parent)
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Image1"));
     picture_->setGeometry(1, 1, 256, 128);
+    picture_->setAccessibleName(tr("Gorvane"));
+    picture_->setAccessibleDescription(tr("An Ork warband charging across a battlefield"));
 
     auto line = [this](int index, const QString &text, int top) {
         auto *l = new QLabel(text, this);
@@ -47,6 +49,7 @@ TForm3::TForm3(QWidget *parent)
         l->setGeometry(9, top, 240, 15);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setTextFormat(Qt::PlainText);
+        l->setForegroundRole(QPalette::Text);
         return l;
     };
     line(1, QStringLiteral("Made by the Gorvane developers"), 137);

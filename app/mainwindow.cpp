@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -102,6 +103,14 @@ TOrks::TOrks(QWidget *parent)
     connect(list_, &army::ArmyListModel::totalsChanged, this, &TOrks::showTotals);
     connect(list_, &army::ArmyListModel::modifiedChanged, this, &TOrks::updateModifiedMark);
     connect(list_, &army::ArmyListModel::filePathChanged, this, &TOrks::updateModifiedMark);
+    nameForScreenReaders();
+    // F10, and Alt pressed and let go alone, reach the menu bar.
+    auto *menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("MenuBarKey"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, &TOrks::openMenuBar);
+    addAction(menuKey);
+    qApp->installEventFilter(this);
     showTotals();
     updateModifiedMark();
 
@@ -128,7 +137,48 @@ bool TOrks::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == client_ && event->type() == QEvent::Resize)
         placeForSize(static_cast<QResizeEvent *>(event)->size());
+    // Alt alone: pressed and let go with no other key between, in this window.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (widget && widget->window() == this && !key->isAutoRepeat()) {
+            if (event->type() == QEvent::KeyPress)
+                altAlone_ = key->key() == Qt::Key_Alt;
+            else if (key->key() == Qt::Key_Alt && altAlone_ && !menuBar()->activeAction()) {
+                altAlone_ = false;
+                openMenuBar();
+            }
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TOrks::openMenuBar()
+{
+    QMenuBar *bar = menuBar();
+    if (!bar->actions().isEmpty())
+        bar->setActiveAction(bar->actions().constFirst());
+}
+
+void TOrks::nameForScreenReaders()
+{
+    // What each control is, for a user who cannot see the page.
+    ArmyName->setAccessibleName(tr("Army name"));
+    Author->setAccessibleName(tr("Author"));
+    Date->setAccessibleName(tr("Date"));
+    ArmyGrid_->setAccessibleName(tr("Army list"));
+    static const char *const categories[] = {QT_TR_NOOP("HQ"), QT_TR_NOOP("Elites"), QT_TR_NOOP("Troops"),
+                                             QT_TR_NOOP("Fast Attack"), QT_TR_NOOP("Heavy Support")};
+    for (int c = 0; c < army::CategoryCount; ++c) {
+        slotLabels[c]->setAccessibleName(tr("%1 slots").arg(tr(categories[c])));
+        pointsLabels[c]->setAccessibleName(tr("%1 points").arg(tr(categories[c])));
+    }
+    TotalC->setAccessibleName(tr("Total slots"));
+    Total->setAccessibleName(tr("Total points"));
+    if (auto *logo = client_->findChild<QLabel *>(QStringLiteral("Image6"), Qt::FindDirectChildrenOnly))
+        logo->setAccessibleName(tr("Gorvane logo"));
+    if (auto *banner = client_->findChild<QLabel *>(QStringLiteral("Image1"), Qt::FindDirectChildrenOnly))
+        banner->setAccessibleName(tr("Orks banner"));
 }
 
 void TOrks::placeForSize(QSize clientSize)
@@ -160,45 +210,45 @@ void TOrks::buildMenus()
         menu->addSeparator()->setObjectName(QLatin1String(name));
     };
 
-    QMenu *files = bar->addMenu(tr("File"));
+    QMenu *files = bar->addMenu(tr("&File"));
     files->setObjectName(QStringLiteral("Files1"));
-    addItem(files, "New1", tr("New"), &TOrks::New1Click)->setShortcut(QKeySequence::New);
-    addItem(files, "Load1", tr("Open..."), &TOrks::Load1Click)->setShortcut(QKeySequence::Open);
-    recentMenu_ = files->addMenu(tr("Open Recent"));
+    addItem(files, "New1", tr("&New"), &TOrks::New1Click)->setShortcut(QKeySequence::New);
+    addItem(files, "Load1", tr("&Open..."), &TOrks::Load1Click)->setShortcut(QKeySequence::Open);
+    recentMenu_ = files->addMenu(tr("Open &Recent"));
     recentMenu_->setObjectName(QStringLiteral("Recent1"));
     connect(recentMenu_, &QMenu::aboutToShow, this, &TOrks::fillRecentMenu);
-    addItem(files, "SaveCurrent1", tr("Save"), &TOrks::SaveCurrent1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    addItem(files, "Save1", tr("Save As..."), &TOrks::Save1Click)
+    addItem(files, "SaveCurrent1", tr("&Save"), &TOrks::SaveCurrent1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(files, "Save1", tr("Save &As..."), &TOrks::Save1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     addSeparator(files, "N3");
-    addItem(files, "SaveAsHTMfile1", tr("Export to HTM-file..."), &TOrks::SaveAsHTMfile1Click);
-    addItem(files, "SaveAsSKVfile1", tr("Export to SKV-file..."), &TOrks::SaveAsSKVfile1Click);
+    addItem(files, "SaveAsHTMfile1", tr("Export to &HTM-file..."), &TOrks::SaveAsHTMfile1Click);
+    addItem(files, "SaveAsSKVfile1", tr("Export to S&KV-file..."), &TOrks::SaveAsSKVfile1Click);
     addSeparator(files, "N1");
-    addItem(files, "Exit1", tr("Exit"), &TOrks::Exit1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addItem(files, "Exit1", tr("E&xit"), &TOrks::Exit1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // Undo and redo: the same two actions in the Edit menu, the popup and
     // anywhere in the window (a text field takes these keys for its own undo first).
-    QAction *undo = undoStack_->createUndoAction(this, tr("Undo"));
+    QAction *undo = undoStack_->createUndoAction(this, tr("&Undo"));
     undo->setObjectName(QStringLiteral("Undo1"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction *redo = undoStack_->createRedoAction(this, tr("Redo"));
+    QAction *redo = undoStack_->createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("Redo1"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addAction(undo);
     addAction(redo);
 
-    QMenu *edit = new QMenu(tr("Edit"), this);
+    QMenu *edit = new QMenu(tr("&Edit"), this);
     edit->setObjectName(QStringLiteral("Edit1"));
     bar->addMenu(edit);
     edit->addAction(undo);
     edit->addAction(redo);
     addSeparator(edit, "N6");
     const QList<QAction *> rowActions{
-        addItem(edit, "InsertRow1", tr("Insert Row"), &TOrks::InsertRow1Click),
-        addItem(edit, "DuplicateRow1", tr("Duplicate Row"), &TOrks::DuplicateRow1Click),
-        addItem(edit, "DeleteRow1", tr("Delete Row"), &TOrks::DeleteRow1Click),
-        addItem(edit, "MoveUp1", tr("Move Up"), &TOrks::MoveUp1Click),
-        addItem(edit, "MoveDown1", tr("Move Down"), &TOrks::MoveDown1Click),
+        addItem(edit, "InsertRow1", tr("&Insert Row"), &TOrks::InsertRow1Click),
+        addItem(edit, "DuplicateRow1", tr("Duplica&te Row"), &TOrks::DuplicateRow1Click),
+        addItem(edit, "DeleteRow1", tr("&Delete Row"), &TOrks::DeleteRow1Click),
+        addItem(edit, "MoveUp1", tr("Move U&p"), &TOrks::MoveUp1Click),
+        addItem(edit, "MoveDown1", tr("Move Dow&n"), &TOrks::MoveDown1Click),
     };
     rowActions[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
     rowActions[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -206,32 +256,32 @@ void TOrks::buildMenus()
     rowActions[3]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
     rowActions[4]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
     addSeparator(edit, "N7");
-    QAction *copyRows = addItem(edit, "CopyRows1", tr("Copy Rows"), &TOrks::CopyRows1Click);
+    QAction *copyRows = addItem(edit, "CopyRows1", tr("&Copy Rows"), &TOrks::CopyRows1Click);
     copyRows->setShortcut(QKeySequence::Copy);
     // Ctrl+C copies rows only while the grid has the focus; elsewhere it is the field's.
     copyRows->setShortcutContext(Qt::WidgetShortcut);
-    addItem(edit, "CopyText1", tr("Copy List as Text"), &TOrks::CopyText1Click)
+    addItem(edit, "CopyText1", tr("Copy List as Te&xt"), &TOrks::CopyText1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     addSeparator(edit, "N8");
 
-    QMenu *tools = bar->addMenu(tr("Tools"));
+    QMenu *tools = bar->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("Help1"));
-    addItem(tools, "Index1", tr("Print Army..."), &TOrks::Index1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    addItem(tools, "Index1", tr("&Print Army..."), &TOrks::Index1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
-    QMenu *help = bar->addMenu(tr("Help"));
+    QMenu *help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help2"));
-    addItem(help, "Index2", tr("Content"), &TOrks::Index2Click)->setShortcut(QKeySequence(Qt::Key_F1));
+    addItem(help, "Index2", tr("&Content"), &TOrks::Index2Click)->setShortcut(QKeySequence(Qt::Key_F1));
     addSeparator(help, "N2");
-    addItem(help, "About2", tr("About"), &TOrks::About2Click);
+    addItem(help, "About2", tr("&About"), &TOrks::About2Click);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *clearSelected = addItem(PopupMenu1, "Delete1", tr("Clear selected"), &TOrks::Delete1Click);
+    QAction *clearSelected = addItem(PopupMenu1, "Delete1", tr("C&lear selected"), &TOrks::Delete1Click);
     // The Delete key clears the current row while the grid has the focus.
     clearSelected->setShortcut(QKeySequence(Qt::Key_Delete));
     clearSelected->setShortcutContext(Qt::WidgetShortcut);
     addSeparator(PopupMenu1, "N4");
-    QAction *clearAll = addItem(PopupMenu1, "Clearall1", tr("Clear all"), &TOrks::Clearall1Click);
+    QAction *clearAll = addItem(PopupMenu1, "Clearall1", tr("Clear &all"), &TOrks::Clearall1Click);
     addSeparator(PopupMenu1, "N5");
     PopupMenu1->addAction(undo);
     PopupMenu1->addAction(redo);

@@ -149,6 +149,9 @@ private:
     // to the grid (its Equipment column takes the width), and the strip below
     // the grid moves down with it.
     void placeForSize(QSize clientSize);
+    void openMenuBar();
+    void nameForScreenReaders();
+    bool altAlone_ = false;
     void rememberRecent(const QString &path);
     void fillRecentMenu();
     void openRecent(const QString &path);

@@ -136,8 +136,8 @@ private Q_SLOTS:
         QTest::keySequence(&w, keys);
         QTRY_COMPARE(opened, shown);
         // The captions stay as they were.
-        QCOMPARE(w.findChild<QAction *>(QStringLiteral("Load1"))->text(), QStringLiteral("Open..."));
-        QCOMPARE(w.findChild<QAction *>(QStringLiteral("Save1"))->text(), QStringLiteral("Save As..."));
+        QCOMPARE(w.findChild<QAction *>(QStringLiteral("Load1"))->text(), QStringLiteral("&Open..."));
+        QCOMPARE(w.findChild<QAction *>(QStringLiteral("Save1"))->text(), QStringLiteral("Save &As..."));
     }
 
     void ctrlQQuitsAnUnchangedList()
@@ -188,21 +188,21 @@ private Q_SLOTS:
         QStringList items;
         for (QAction *action : menu->actions())
             items << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + u':' + action->text());
-        QCOMPARE(items, (QStringList{"Delete1:Clear selected", "-", "Clearall1:Clear all", "-", "Undo1:Undo",
-                                     "Redo1:Redo", "-", "InsertRow1:Insert Row", "DuplicateRow1:Duplicate Row",
-                                     "DeleteRow1:Delete Row", "MoveUp1:Move Up", "MoveDown1:Move Down", "-",
-                                     "CopyRows1:Copy Rows"}));
+        QCOMPARE(items, (QStringList{"Delete1:C&lear selected", "-", "Clearall1:Clear &all", "-", "Undo1:&Undo",
+                                     "Redo1:&Redo", "-", "InsertRow1:&Insert Row", "DuplicateRow1:Duplica&te Row",
+                                     "DeleteRow1:&Delete Row", "MoveUp1:Move U&p", "MoveDown1:Move Dow&n", "-",
+                                     "CopyRows1:&Copy Rows"}));
         auto *undo = w.findChild<QAction *>(QStringLiteral("Undo1"));
         auto *redo = w.findChild<QAction *>(QStringLiteral("Redo1"));
         QVERIFY(!undo->isEnabled() && !redo->isEnabled());
         w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
-        QCOMPARE(undo->text(), QStringLiteral("Undo Paste"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Paste"));
         QVERIFY(undo->isEnabled());
         w.Clearall1Click();
-        QCOMPARE(undo->text(), QStringLiteral("Undo Clear all"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Clear all"));
         undo->trigger();
-        QCOMPARE(redo->text(), QStringLiteral("Redo Clear all"));
-        QCOMPARE(undo->text(), QStringLiteral("Undo Paste"));
+        QCOMPARE(redo->text(), QStringLiteral("&Redo Clear all"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Paste"));
     }
 
     // Each kind of change, made as a user makes it, then undone and redone

@@ -126,12 +126,12 @@ private Q_SLOTS:
     {
         TOrks w;
         const QList<std::pair<QString, QString>> items{
-            {"Load1", "Open..."},         {"Save1", "Save As..."},
-            {"SaveAsHTMfile1", "Export to HTM-file..."},
-            {"SaveAsSKVfile1", "Export to SKV-file..."},
-            {"Exit1", "Exit"},            {"Index1", "Print Army..."},
-            {"Index2", "Content"},        {"About2", "About"},
-            {"Delete1", "Clear selected"}, {"Clearall1", "Clear all"}};
+            {"Load1", "&Open..."},         {"Save1", "Save &As..."},
+            {"SaveAsHTMfile1", "Export to &HTM-file..."},
+            {"SaveAsSKVfile1", "Export to S&KV-file..."},
+            {"Exit1", "E&xit"},            {"Index1", "&Print Army..."},
+            {"Index2", "&Content"},        {"About2", "&About"},
+            {"Delete1", "C&lear selected"}, {"Clearall1", "Clear &all"}};
         for (const auto &[name, caption] : items) {
             auto *action = w.findChild<QAction *>(name);
             QVERIFY2(action, qPrintable(name));
@@ -139,9 +139,9 @@ private Q_SLOTS:
         }
         for (const char *separator : {"N1", "N2", "N3", "N4"})
             QVERIFY(w.findChild<QAction *>(QLatin1String(separator))->isSeparator());
-        QCOMPARE(w.findChild<QMenu *>(QStringLiteral("Files1"))->title(), QStringLiteral("File"));
-        QCOMPARE(w.findChild<QMenu *>(QStringLiteral("Help1"))->title(), QStringLiteral("Tools"));
-        QCOMPARE(w.findChild<QMenu *>(QStringLiteral("Help2"))->title(), QStringLiteral("Help"));
+        QCOMPARE(w.findChild<QMenu *>(QStringLiteral("Files1"))->title(), QStringLiteral("&File"));
+        QCOMPARE(w.findChild<QMenu *>(QStringLiteral("Help1"))->title(), QStringLiteral("&Tools"));
+        QCOMPARE(w.findChild<QMenu *>(QStringLiteral("Help2"))->title(), QStringLiteral("&Help"));
         QVERIFY(w.findChild<QMenuBar *>(QStringLiteral("MainMenu1")));
 
         const QList<std::pair<QString, QString>> buttons{

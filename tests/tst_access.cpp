@@ -1,0 +1,130 @@
+// The window reached without a mouse and read by a screen reader: mnemonics
+// on every menu, F10 and a lone Alt reaching the menu bar, and a name on every
+// control of the window itself.
+#include "app/mainwindow.h"
+#include "widgets/armygrid.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+QChar mnemonicOf(const QString &text)
+{
+    const qsizetype at = text.indexOf(u'&');
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+}
+
+QString accessibleNameOf(QObject *object)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class TestAccess : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Every menu and every item has a mnemonic, unique within its menu.
+    void everyMenuItemHasItsOwnMnemonic()
+    {
+        TOrks w;
+        QList<QMenu *> menus{w.findChild<QMenu *>(QStringLiteral("PopupMenu1"))};
+        QSet<QChar> barKeys;
+        for (QAction *top : w.menuBar()->actions()) {
+            const QChar key = mnemonicOf(top->text());
+            QVERIFY2(!key.isNull(), qPrintable(top->text()));
+            QVERIFY2(!barKeys.contains(key), qPrintable(top->text()));
+            barKeys.insert(key);
+            menus << top->menu();
+        }
+        QCOMPARE(w.menuBar()->actions().size(), 4);
+        for (QMenu *menu : menus) {
+            QSet<QChar> keys;
+            for (QAction *item : menu->actions()) {
+                if (item->isSeparator())
+                    continue;
+                const QChar key = mnemonicOf(item->text());
+                QVERIFY2(!key.isNull(), qPrintable(item->text()));
+                QVERIFY2(!keys.contains(key), qPrintable(menu->title() + u':' + item->text()));
+                keys.insert(key);
+            }
+        }
+    }
+
+    void f10AndAltReachTheMenuBar_data()
+    {
+        QTest::addColumn<bool>("alt");
+        QTest::newRow("F10") << false;
+        QTest::newRow("Alt") << true;
+    }
+    void f10AndAltReachTheMenuBar()
+    {
+        QFETCH(bool, alt);
+        TOrks w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.grid()->setFocus();
+        QTRY_VERIFY(w.grid()->hasFocus());
+
+        QVERIFY(!w.menuBar()->activeAction());
+        if (alt) {
+            QTest::keyPress(w.grid(), Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(w.grid(), Qt::Key_Alt);
+        } else {
+            QTest::keyClick(w.grid(), Qt::Key_F10);
+        }
+        QTRY_VERIFY(w.menuBar()->activeAction());
+        QCOMPARE(w.menuBar()->activeAction()->menu()->objectName(), QStringLiteral("Files1"));
+        w.menuBar()->activeAction()->menu()->close();
+    }
+
+    void windowControlsHaveNames_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ArmyName") << "ArmyName" << "Army name";
+        QTest::newRow("Author") << "Author" << "Author";
+        QTest::newRow("Date") << "Date" << "Date";
+        QTest::newRow("ArmyGrid") << "ArmyGrid" << "Army list";
+        const char *const codes[] = {"HQ", "E", "T", "FA", "HS"};
+        const char *const names[] = {"HQ", "Elites", "Troops", "Fast Attack", "Heavy Support"};
+        for (int c = 0; c < 5; ++c) {
+            QTest::addRow("%sC", codes[c]) << QStringLiteral("%1C").arg(QLatin1String(codes[c]))
+                                           << QStringLiteral("%1 slots").arg(QLatin1String(names[c]));
+            QTest::addRow("%s", codes[c]) << QString::fromLatin1(codes[c])
+                                          << QStringLiteral("%1 points").arg(QLatin1String(names[c]));
+        }
+        QTest::newRow("TotalC") << "TotalC" << "Total slots";
+        QTest::newRow("Total") << "Total" << "Total points";
+    }
+    void windowControlsHaveNames()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, name);
+        TOrks w;
+        QWidget *widget = w.centralWidget()->findChild<QWidget *>(object, Qt::FindDirectChildrenOnly);
+        QVERIFY2(widget, qPrintable(object));
+        QCOMPARE(accessibleNameOf(widget), name);
+    }
+
+    void picturesAreDescribed()
+    {
+        TOrks w;
+        for (const char *image : {"Image6", "Image1"}) {
+            auto *label = w.centralWidget()->findChild<QLabel *>(QLatin1String(image), Qt::FindDirectChildrenOnly);
+            QVERIFY(label);
+            QVERIFY2(!accessibleNameOf(label).isEmpty(), image);
+        }
+    }
+};
+
+QTEST_MAIN(TestAccess)
+#include "tst_access.moc"
