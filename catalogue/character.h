@@ -12,13 +12,13 @@ namespace catalogue {
 // A counter of a character: the control's name suffix and the item it counts.
 struct CounterKind {
     const char *suffix;
-    const char *item;
+    const char *item;  // also the counter's label
 };
-inline constexpr CounterKind kAmmoRunt{"AmmoRunt", "Ammo runt"};
-inline constexpr CounterKind kAttackSquig{"AttackSquig", "Attack squig"};
-inline constexpr CounterKind kGrotOiler{"Oiler", "Grot oiler"};
-inline constexpr CounterKind kGrotOrderly{"Orderly", "Grot orderly"};
-inline constexpr CounterKind kSquighound{"Squighound", "Squighound"};
+inline constexpr CounterKind kAmmoRunt{"AmmoRunt", QT_TRANSLATE_NOOP("catalogue", "Ammo runt")};
+inline constexpr CounterKind kAttackSquig{"AttackSquig", QT_TRANSLATE_NOOP("catalogue", "Attack squig")};
+inline constexpr CounterKind kGrotOiler{"Oiler", QT_TRANSLATE_NOOP("catalogue", "Grot oiler")};
+inline constexpr CounterKind kGrotOrderly{"Orderly", QT_TRANSLATE_NOOP("catalogue", "Grot orderly")};
+inline constexpr CounterKind kSquighound{"Squighound", QT_TRANSLATE_NOOP("catalogue", "Squighound")};
 
 struct ModelCountRange {
     int minimum = 0;

@@ -8,6 +8,14 @@ namespace catalogue {
 
 namespace {
 
+// The captions of the pages the custom entries stand on.
+namespace pages {
+constexpr const char *custom = QT_TRANSLATE_NOOP("catalogue", "Custom");
+constexpr const char *boarboyz = QT_TRANSLATE_NOOP("catalogue", "Boarboyz");
+constexpr const char *weirdboy = QT_TRANSLATE_NOOP("catalogue", "Weirdboy");
+constexpr const char *nob = QT_TRANSLATE_NOOP("catalogue", "Nob");
+} // namespace pages
+
 EntryDecl boarboyz()
 {
     const QString count = QStringLiteral("CUBBCount");
@@ -16,16 +24,17 @@ EntryDecl boarboyz()
 
     EntryDecl decl;
     decl.prefix = QStringLiteral("CUBB");
-    decl.page = {"Custom", "Boarboyz", "Boarboyz"};
+    decl.page = {pages::custom, pages::boarboyz, pages::boarboyz};
     decl.code = QStringLiteral("FA");
     decl.boxes = {
         // At the top left, below the page's note.
-        box(QStringLiteral("Stikkbombz"), QRect(8, 24, 121, 69),
-            {checkBox(frag, QStringLiteral("Frag")), checkBox(krak, QStringLiteral("Krak"))},
+        box(QT_TRANSLATE_NOOP("catalogue", "Stikkbombz"), QRect(8, 24, 121, 69),
+            {checkBox(frag, QT_TRANSLATE_NOOP("catalogue", "Frag")),
+             checkBox(krak, QT_TRANSLATE_NOOP("catalogue", "Krak"))},
             QStringLiteral("CUBBBombz")),
         mobsize(count, 2, 10, 5),
     };
-    decl.notes = {QStringLiteral("The Boarboyz are armed with a slugga and a choppa.")};
+    decl.notes = {QT_TRANSLATE_NOOP("catalogue", "The Boarboyz are armed with a slugga and a choppa.")};
     decl.points = [=](const EntryState &state) {
         return state.value(count) * (15 + (state.checked(frag) ? 1 : 0) + (state.checked(krak) ? 2 : 0));
     };
@@ -44,11 +53,12 @@ EntryDecl weirdboy()
 {
     EntryDecl decl;
     decl.prefix = QStringLiteral("CUWB");
-    decl.page = {"Custom", "Weirdboy", "Weirdboy"};
+    decl.page = {pages::custom, pages::weirdboy, pages::weirdboy};
     decl.code = QStringLiteral("cu");
-    decl.notes = {QStringLiteral("The Weirdboy is only armed with the psychic power \"Stomp\" and "
-                                 "must always join another"),
-                  QStringLiteral("mob. You may never include more than 2 Weirdboyz in one army.")};
+    decl.notes = {QT_TRANSLATE_NOOP("catalogue", "The Weirdboy is only armed with the psychic power "
+                                                 "\"Stomp\" and must always join another"),
+                  QT_TRANSLATE_NOOP("catalogue",
+                                    "mob. You may never include more than 2 Weirdboyz in one army.")};
     decl.points = [](const EntryState &) { return 40; };
     decl.row = [](const EntryState &) {
         return makeRow(QStringLiteral("- Weirdboy"), profileOf("3", "2", "3", "4", "1", "2", "1", "7", "6+"),
@@ -65,7 +75,7 @@ std::vector<EntryDecl> customEntries()
     return {
         boarboyz(),
         // His slugga, choppa and 'eavy armour come with the mob: ticking them costs nothing.
-        characterEntry({.prefix = "CUBBN", .page = {"Custom", "Boarboyz", "Nob"}, .code = "fa",
+        characterEntry({.prefix = "CUBBN", .page = {pages::custom, pages::boarboyz, pages::nob}, .code = "fa",
                         .wargear = shortNobWargear(), .counters = {}, .base = 37,
                         .freeItems = {"Slugga", "Choppa", "'Eavy armour"}, .unit = fixedUnit("- Nob"),
                         .profile = changed(nobProfile(), {{Sv, "4+"}}),

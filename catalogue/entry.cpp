@@ -6,7 +6,14 @@
 
 namespace catalogue {
 
+QString translated(const QString &text)
+{
+    return text.isEmpty() ? text : QCoreApplication::translate("catalogue", text.toUtf8().constData());
+}
+
 namespace {
+
+constexpr char kFrameCaption[] = QT_TRANSLATE_NOOP("catalogue", "%1 (%2 points)");
 
 // The number of a choice among `items` runs from the first to the last.
 ControlDecl choiceOf(ControlKind kind, const QString &name, const QStringList &items)
@@ -85,12 +92,25 @@ BoxDecl listBox(ControlDecl list, const QString &caption)
 BoxDecl specialEquipment(std::vector<ControlDecl> counters)
 {
     const int lines = int(counters.size());
-    return box(QStringLiteral("Special equipment"), layout::specialEquipmentBox(lines), std::move(counters));
+    return box(QT_TRANSLATE_NOOP("catalogue", "Special equipment"), layout::specialEquipmentBox(lines),
+               std::move(counters));
 }
 
 BoxDecl mobsize(const QString &name, int minimum, int maximum, int start)
 {
-    return box(QStringLiteral("Mobsize"), layout::kMobsizeBox, {modelCount(name, minimum, maximum, start)});
+    return box(QT_TRANSLATE_NOOP("catalogue", "Mobsize"), layout::kMobsizeBox,
+               {modelCount(name, minimum, maximum, start)});
+}
+
+QString EntryFrame::caption() const
+{
+    return QString::fromUtf8(kFrameCaption).arg(name, QString::number(cost));
+}
+
+QString EntryFrame::shownCaption() const
+{
+    return QCoreApplication::translate("catalogue", kFrameCaption)
+        .arg(translated(name), QString::number(cost));
 }
 
 const ControlDecl *EntryDecl::control(const QString &name) const

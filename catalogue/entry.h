@@ -6,6 +6,7 @@
 
 #include "armylist/armylist.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRect>
 #include <QString>
@@ -16,6 +17,12 @@
 #include <vector>
 
 namespace catalogue {
+
+// The texts a user reads in the catalogue (captions, labels, items, notes)
+// are declared as they read in English, marked with QT_TRANSLATE_NOOP in the
+// context "catalogue", and translated only where a widget shows them: the
+// rules and the rows they write keep the declared texts.
+QString translated(const QString &text);
 
 // Every control holds one value: a number (a count, a track bar's position,
 // the index of a choice, 1 for a ticked check box) or, for a check list, the
@@ -81,7 +88,7 @@ BoxDecl radioGroup(const QString &name, const QString &caption, const QStringLis
 // The boxes many entries share, at their places of the shared layout
 // (layout.h): the check list at the top left, the counters of special
 // equipment at its right, one line each, the model count left of "Summary".
-BoxDecl listBox(ControlDecl list, const QString &caption = QStringLiteral("Equipment"));
+BoxDecl listBox(ControlDecl list, const QString &caption = QT_TRANSLATE_NOOP("catalogue", "Equipment"));
 BoxDecl specialEquipment(std::vector<ControlDecl> counters);
 BoxDecl mobsize(const QString &name, int minimum, int maximum, int start);
 
@@ -92,8 +99,14 @@ class EntryState;
 // a small box at its right.
 struct EntryFrame {
     QRect geometry;
-    QString caption;
+    QString name;             // the character, as his box's caption names him
+    int cost = 0;             // the points his row costs, shown in the caption
     QStringList description;
+
+    // "Warlord Ghazghkull (226 points)", as declared: the box's name is made from it.
+    QString caption() const;
+    // The same as the box shows it, translated.
+    QString shownCaption() const;
 };
 
 // A range a control takes from the entry's other options.

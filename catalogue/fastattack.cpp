@@ -13,6 +13,16 @@ namespace catalogue {
 
 namespace {
 
+// The captions of the pages the Fast Attack entries stand on.
+namespace pages {
+constexpr const char *fastAttack = QT_TRANSLATE_NOOP("catalogue", "Fast Attack");
+constexpr const char *trukkBoyz = QT_TRANSLATE_NOOP("catalogue", "Trukk Boyz");
+constexpr const char *warbuggies = QT_TRANSLATE_NOOP("catalogue", "Warbuggies/Wartraks");
+constexpr const char *warbikeSquadron = QT_TRANSLATE_NOOP("catalogue", "Warbike Squadron");
+constexpr const char *nob = QT_TRANSLATE_NOOP("catalogue", "Nob");
+constexpr const char *wartrukk = QT_TRANSLATE_NOOP("catalogue", "Wartrukk");
+} // namespace pages
+
 // The value a table holds for a choice; a choice it lacks gets the empty value.
 template <typename Value>
 Value lookup(const std::map<QString, Value> &table, const QString &choice)
@@ -24,7 +34,7 @@ Value lookup(const std::map<QString, Value> &table, const QString &choice)
 EntryDecl trukkBoyz()
 {
     return mobEntry({.prefix = "FATB",
-                     .page = {"Fast Attack", "Trukk Boyz", "Trukk Boyz"},
+                     .page = {pages::fastAttack, pages::trukkBoyz, pages::trukkBoyz},
                      .code = "FA",
                      .models = {4, 10, 8},
                      .perModel = 9,
@@ -45,10 +55,13 @@ EntryDecl warbikeSquadron()
 
     EntryDecl decl;
     decl.prefix = QStringLiteral("FAWS");
-    decl.page = {"Fast Attack", "Warbike Squadron", "Warbike Squadron"};
+    decl.page = {pages::fastAttack, pages::warbikeSquadron, pages::warbikeSquadron};
     decl.code = QStringLiteral("FA");
     decl.boxes = {
-        radioGroup(bikes, QStringLiteral("Bikes"), {"Warbikes", "Assault bikes"}, QRect(184, 0, 137, 57)),
+        radioGroup(bikes, QT_TRANSLATE_NOOP("catalogue", "Bikes"),
+                   {QT_TRANSLATE_NOOP("catalogue", "Warbikes"),
+                    QT_TRANSLATE_NOOP("catalogue", "Assault bikes")},
+                   QRect(184, 0, 137, 57)),
         mobsize(count, 2, 10, 5),
     };
     decl.points = [=](const EntryState &state) { return state.value(count) * (assault(state) ? 20 : 30); };
@@ -82,14 +95,19 @@ EntryDecl warbuggy()
 
     EntryDecl decl;
     decl.prefix = QStringLiteral("FAWT");
-    decl.page = {"Fast Attack", "Warbuggies/Wartraks", "Warbuggies/Wartraks"};
+    decl.page = {pages::fastAttack, pages::warbuggies, pages::warbuggies};
     decl.code = QStringLiteral("FA");
     decl.boxes = {
-        listBox(checkList(list, wagonUpgrades()), QStringLiteral("Vehicle upgrades")),
-        radioGroup(weapon, QStringLiteral("Weapon"),
-                   {"Twin big shoota", "Twin rokkit launcha", "Mega blasta", "Skorcha"}, QRect(184, 0, 137, 93)),
+        listBox(checkList(list, wagonUpgrades()), QT_TRANSLATE_NOOP("catalogue", "Vehicle upgrades")),
+        radioGroup(weapon, QT_TRANSLATE_NOOP("catalogue", "Weapon"),
+                   {QT_TRANSLATE_NOOP("catalogue", "Twin big shoota"),
+                    QT_TRANSLATE_NOOP("catalogue", "Twin rokkit launcha"),
+                    QT_TRANSLATE_NOOP("catalogue", "Mega blasta"), QT_TRANSLATE_NOOP("catalogue", "Skorcha")},
+                   QRect(184, 0, 137, 93)),
         // Beside the weapons, above "Summary": below them it would run off the page.
-        radioGroup(entry, QStringLiteral("Entry"), {"Primary", "Secondary"}, QRect(328, 0, 121, 57)),
+        radioGroup(entry, QT_TRANSLATE_NOOP("catalogue", "Entry"),
+                   {QT_TRANSLATE_NOOP("catalogue", "Primary"), QT_TRANSLATE_NOOP("catalogue", "Secondary")},
+                   QRect(328, 0, 121, 57)),
     };
     decl.points = [=](const EntryState &state) {
         return lightVehiclePoints(30 + lookup(weapons, state.choice(weapon)).points, state.ticked(list));
@@ -117,10 +135,13 @@ EntryDecl bikeNob()
 
     EntryDecl decl;
     decl.prefix = QStringLiteral("FAWSN");
-    decl.page = {"Fast Attack", "Warbike Squadron", "Nob"};
+    decl.page = {pages::fastAttack, pages::warbikeSquadron, pages::nob};
     decl.code = QStringLiteral("fa");
     decl.boxes = {listBox(checkList(list, shortNobWargear())),
-                  radioGroup(bike, QStringLiteral("Bike"), {"Warbike", "Assault bike"}, QRect(184, 0, 137, 57))};
+                  radioGroup(bike, QT_TRANSLATE_NOOP("catalogue", "Bike"),
+                             {QT_TRANSLATE_NOOP("catalogue", "Warbike"),
+                              QT_TRANSLATE_NOOP("catalogue", "Assault bike")},
+                             QRect(184, 0, 137, 57))};
     decl.points = [=](const EntryState &state) {
         const bool assault = state.choice(bike) == QLatin1String("Assault bike");
         int price = assault ? 42 : 52;
@@ -145,12 +166,13 @@ std::vector<EntryDecl> fastAttackEntries()
 {
     return {
         trukkBoyz(),
-        characterEntry({.prefix = "FATBN", .page = {"Fast Attack", "Trukk Boyz", "Nob"}, .code = "fa",
+        characterEntry({.prefix = "FATBN", .page = {pages::fastAttack, pages::trukkBoyz, pages::nob},
+                        .code = "fa",
                         .wargear = nobWargear(), .counters = {kAmmoRunt, kAttackSquig}, .base = 20,
                         .freeItems = {"Slugga", "Choppa", "Shoota"}, .unit = fixedUnit("- Nob"),
                         .profile = nobProfile(),
                         .modifiers = characterModifiers("6", "8", "8", "8")}),
-        wartrukkEntry("FATBW", {"Fast Attack", "Trukk Boyz", "Wartrukk"}, "fa"),
+        wartrukkEntry("FATBW", {pages::fastAttack, pages::trukkBoyz, pages::wartrukk}, "fa"),
         warbuggy(),
         warbikeSquadron(),
         bikeNob(),

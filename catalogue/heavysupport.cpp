@@ -12,6 +12,17 @@ namespace catalogue {
 
 namespace {
 
+// The captions of the pages these entries stand on.
+namespace pages {
+constexpr const char *heavySupport = QT_TRANSLATE_NOOP("catalogue", "Heavy Support");
+constexpr const char *bigGunz = QT_TRANSLATE_NOOP("catalogue", "Big Gunz Battery");
+constexpr const char *dreadnought = QT_TRANSLATE_NOOP("catalogue", "Ork Dreadnought");
+constexpr const char *killerKan = QT_TRANSLATE_NOOP("catalogue", "Killer Kan");
+constexpr const char *battlewagon = QT_TRANSLATE_NOOP("catalogue", "Battlewagon");
+constexpr const char *slaver = QT_TRANSLATE_NOOP("catalogue", "Slaver");
+constexpr const char *mekboy = QT_TRANSLATE_NOOP("catalogue", "Mekboy");
+} // namespace pages
+
 // --- Big Gunz battery -------------------------------------------------------
 
 struct GunKind {
@@ -20,9 +31,9 @@ struct GunKind {
     const char *several;   // column 1 after the count, for more
 };
 constexpr GunKind kGunKinds[] = {
-    {"Lobbas", "1 Lobba", " Lobbas"},
-    {"Zzap guns", "1 Zzap gun", " Zzap gunz"},
-    {"Kannons", "1 Kannon", " Kannons"},
+    {QT_TRANSLATE_NOOP("catalogue", "Lobbas"), "1 Lobba", " Lobbas"},
+    {QT_TRANSLATE_NOOP("catalogue", "Zzap guns"), "1 Zzap gun", " Zzap gunz"},
+    {QT_TRANSLATE_NOOP("catalogue", "Kannons"), "1 Kannon", " Kannons"},
 };
 
 EntryDecl bigGunz()
@@ -33,13 +44,13 @@ EntryDecl bigGunz()
 
     EntryDecl decl;
     decl.prefix = QStringLiteral("HSBG");
-    decl.page = {"Heavy Support", "Big Gunz Battery", "Big Gunz Battery"};
+    decl.page = {pages::heavySupport, pages::bigGunz, pages::bigGunz};
     decl.code = QStringLiteral("HS");
     decl.boxes = {
-        radioGroup(weapons, QStringLiteral("Big Gunz"), itemsOf(kGunKinds, &GunKind::choice),
+        radioGroup(weapons, QT_TRANSLATE_NOOP("catalogue", "Big Gunz"), itemsOf(kGunKinds, &GunKind::choice),
                    QRect(8, 0, 169, 75)),
-        box(QStringLiteral("Options"), QRect(8, 96, 169, 45),
-            {counter(gretchins, QStringLiteral("Additional gretchins"), 0, 9)}),
+        box(QT_TRANSLATE_NOOP("catalogue", "Options"), QRect(8, 96, 169, 45),
+            {counter(gretchins, QT_TRANSLATE_NOOP("catalogue", "Additional gretchins"), 0, 9)}),
         mobsize(count, 1, 3, 3),
     };
     decl.points = [=](const EntryState &state) {
@@ -69,14 +80,16 @@ struct UpgradeBox {
     const char *item;
 };
 constexpr UpgradeBox kUpgradeBoxes[] = {
-    {"AP", "Armour plates"}, {"SL", "Searchlight"}, {"SC", "Stikkbomb chucka"}};
+    {"AP", QT_TRANSLATE_NOOP("catalogue", "Armour plates")},
+    {"SL", QT_TRANSLATE_NOOP("catalogue", "Searchlight")},
+    {"SC", QT_TRANSLATE_NOOP("catalogue", "Stikkbomb chucka")}};
 
 BoxDecl upgradeBoxes(const QString &prefix, QRect place)
 {
     std::vector<ControlDecl> boxes;
     for (const UpgradeBox &b : kUpgradeBoxes)
         boxes.push_back(checkBox(prefix + QLatin1String(b.suffix), QLatin1String(b.item)));
-    return box(QStringLiteral("Vehicle upgrades"), place, boxes);
+    return box(QT_TRANSLATE_NOOP("catalogue", "Vehicle upgrades"), place, boxes);
 }
 
 QStringList tickedUpgrades(const EntryState &state, const QString &prefix)
@@ -97,10 +110,10 @@ struct DreadnoughtWeapon {
     const char *twinText;
 };
 constexpr DreadnoughtWeapon kDreadnoughtWeapons[] = {
-    {"Big shoota", 8, 16, "Twin big shoota"},
-    {"Rokkit launcha", 5, 10, "Twin rokkit launcha"},
-    {"Mega blasta", 15, 30, "Twin mega blasta"},
-    {"Skorcha", 5, 10, "Twin skorcha"},
+    {QT_TRANSLATE_NOOP("catalogue", "Big shoota"), 8, 16, "Twin big shoota"},
+    {QT_TRANSLATE_NOOP("catalogue", "Rokkit launcha"), 5, 10, "Twin rokkit launcha"},
+    {QT_TRANSLATE_NOOP("catalogue", "Mega blasta"), 15, 30, "Twin mega blasta"},
+    {QT_TRANSLATE_NOOP("catalogue", "Skorcha"), 5, 10, "Twin skorcha"},
 };
 
 struct Arm {
@@ -122,13 +135,16 @@ EntryDecl dreadnought()
 
     EntryDecl decl;
     decl.prefix = prefix;
-    decl.page = {"Heavy Support", "Ork Dreadnought", "Ork Dreadnought"};
+    decl.page = {pages::heavySupport, pages::dreadnought, pages::dreadnought};
     decl.code = QStringLiteral("HS");
     decl.boxes = {
-        radioGroup(kArms[0].weapon, QStringLiteral("Left weapon"), weapons, QRect(8, 0, 109, 93)),
-        radioGroup(kArms[1].weapon, QStringLiteral("Right weapon"), weapons, QRect(124, 0, 109, 93)),
-        box(QStringLiteral("Twin-linked"), QRect(240, 0, 65, 69),
-            {checkBox(kArms[0].twin, QStringLiteral("Left")), checkBox(kArms[1].twin, QStringLiteral("Right"))}),
+        radioGroup(kArms[0].weapon, QT_TRANSLATE_NOOP("catalogue", "Left weapon"), weapons,
+                   QRect(8, 0, 109, 93)),
+        radioGroup(kArms[1].weapon, QT_TRANSLATE_NOOP("catalogue", "Right weapon"), weapons,
+                   QRect(124, 0, 109, 93)),
+        box(QT_TRANSLATE_NOOP("catalogue", "Twin-linked"), QRect(240, 0, 65, 69),
+            {checkBox(kArms[0].twin, QT_TRANSLATE_NOOP("catalogue", "Left")),
+             checkBox(kArms[1].twin, QT_TRANSLATE_NOOP("catalogue", "Right"))}),
         upgradeBoxes(prefix, QRect(312, 0, 137, 93)),
     };
 
@@ -174,13 +190,18 @@ EntryDecl killerKan()
 
     EntryDecl decl;
     decl.prefix = prefix;
-    decl.page = {"Heavy Support", "Killer Kan", "Killer Kan"};
+    decl.page = {pages::heavySupport, pages::killerKan, pages::killerKan};
     decl.code = QStringLiteral("HS");
     decl.boxes = {
         upgradeBoxes(prefix, QRect(8, 0, 169, 93)),
-        radioGroup(weapon, QStringLiteral("Weapon"), {"Big shoota", "Rokkit launcha", "Skorcha"},
+        radioGroup(weapon, QT_TRANSLATE_NOOP("catalogue", "Weapon"),
+                   {QT_TRANSLATE_NOOP("catalogue", "Big shoota"),
+                    QT_TRANSLATE_NOOP("catalogue", "Rokkit launcha"),
+                    QT_TRANSLATE_NOOP("catalogue", "Skorcha")},
                    QRect(184, 0, 137, 75)),
-        radioGroup(entry, QStringLiteral("Entry"), {"Primary", "Secondary"}, QRect(328, 0, 121, 57)),
+        radioGroup(entry, QT_TRANSLATE_NOOP("catalogue", "Entry"),
+                   {QT_TRANSLATE_NOOP("catalogue", "Primary"), QT_TRANSLATE_NOOP("catalogue", "Secondary")},
+                   QRect(328, 0, 121, 57)),
     };
     // The weapon comes with the kan: only the upgrades change its price.
     decl.points = [=](const EntryState &state) {
@@ -203,12 +224,16 @@ EntryDecl killerKan()
 
 // The guns the three weapon lists share, in their order, and what the first
 // list offers besides: a big gun.
-const QStringList kWagonGuns{"Twin big shoota", "Twin rokkit launcha", "Skorcha"};
+const QStringList kWagonGuns{QT_TRANSLATE_NOOP("catalogue", "Twin big shoota"),
+                             QT_TRANSLATE_NOOP("catalogue", "Twin rokkit launcha"),
+                             QT_TRANSLATE_NOOP("catalogue", "Skorcha")};
 struct BigGun {
     const char *item;
     const char *piece;  // "Zzap gub" is how the list spells it; the row says "Zzap gun"
 };
-constexpr BigGun kBigGuns[] = {{"Lobba", "Lobba, "}, {"Zzap gub", "Zzap gun, "}, {"Kannon", "Kannon, "}};
+constexpr BigGun kBigGuns[] = {{QT_TRANSLATE_NOOP("catalogue", "Lobba"), "Lobba, "},
+                               {QT_TRANSLATE_NOOP("catalogue", "Zzap gub"), "Zzap gun, "},
+                               {QT_TRANSLATE_NOOP("catalogue", "Kannon"), "Kannon, "}};
 
 EntryDecl battlewagon()
 {
@@ -219,15 +244,15 @@ EntryDecl battlewagon()
 
     EntryDecl decl;
     decl.prefix = QStringLiteral("HSBW");
-    decl.page = {"Heavy Support", "Battlewagon", "Battlewagon"};
+    decl.page = {pages::heavySupport, pages::battlewagon, pages::battlewagon};
     decl.code = QStringLiteral("HS");
     decl.boxes = {
-        listBox(checkList(list, wagonUpgrades()), QStringLiteral("Vehicle upgrades")),
-        box(QStringLiteral("Weapons"), QRect(184, 48, 137, 93),
+        listBox(checkList(list, wagonUpgrades()), QT_TRANSLATE_NOOP("catalogue", "Vehicle upgrades")),
+        box(QT_TRANSLATE_NOOP("catalogue", "Weapons"), QRect(184, 48, 137, 93),
             {dropDown(slots[0], firstSlot), dropDown(slots[1], kWagonGuns), dropDown(slots[2], kWagonGuns)}),
         // Across the top, where its long label fits; the weapons below it.
-        box(QStringLiteral("Options"), QRect(184, 0, 265, 45),
-            {counter(bolton, QStringLiteral("Extra bolt-on big shootas"), 0, 5)}),
+        box(QT_TRANSLATE_NOOP("catalogue", "Options"), QRect(184, 0, 265, 45),
+            {counter(bolton, QT_TRANSLATE_NOOP("catalogue", "Extra bolt-on big shootas"), 0, 5)}),
     };
 
     decl.points = [=](const EntryState &state) {
@@ -265,12 +290,12 @@ std::vector<EntryDecl> heavySupportEntries()
     // In the order of the page's tabs: the Lootas and the looted vehicles from their own files.
     std::vector<EntryDecl> entries{
         bigGunz(),
-        characterEntry({.prefix = "HSBGS", .page = {"Heavy Support", "Big Gunz Battery", "Slaver"},
+        characterEntry({.prefix = "HSBGS", .page = {pages::heavySupport, pages::bigGunz, pages::slaver},
                         .code = "hs", .wargear = slaverWargear(),
                         .counters = {kAmmoRunt, kAttackSquig, kSquighound}, .base = 9,
                         .unit = fixedUnit("- Slaver"), .profile = gunCrewBoss,
                         .modifiers = slaverOrMekboy}),
-        characterEntry({.prefix = "HSBGM", .page = {"Heavy Support", "Big Gunz Battery", "Mekboy"},
+        characterEntry({.prefix = "HSBGM", .page = {pages::heavySupport, pages::bigGunz, pages::mekboy},
                         .code = "hs", .wargear = mekboyWargear(),
                         .counters = {kAmmoRunt, kAttackSquig, kGrotOiler}, .base = 9,
                         .unit = fixedUnit("- Mekboy"), .profile = gunCrewBoss,

@@ -9,6 +9,19 @@ namespace catalogue {
 
 namespace {
 
+// The captions of the pages the HQ entries stand on.
+namespace pages {
+constexpr const char *hq = QT_TRANSLATE_NOOP("catalogue", "HQ");
+constexpr const char *warboss = QT_TRANSLATE_NOOP("catalogue", "Warboss");
+constexpr const char *bigMek = QT_TRANSLATE_NOOP("catalogue", "Big Mek");
+constexpr const char *painboss = QT_TRANSLATE_NOOP("catalogue", "Painboss");
+constexpr const char *nobs = QT_TRANSLATE_NOOP("catalogue", "Nob(s)");
+constexpr const char *mekboy = QT_TRANSLATE_NOOP("catalogue", "Mekboy");
+constexpr const char *madDok = QT_TRANSLATE_NOOP("catalogue", "Mad Dok");
+constexpr const char *cyborks = QT_TRANSLATE_NOOP("catalogue", "Cyborks");
+constexpr const char *wartrukk = QT_TRANSLATE_NOOP("catalogue", "Wartrukk");
+} // namespace pages
+
 // "- Nob" for one, "-3 Nobs" for three.
 QString nobsUnit(const EntryState &state)
 {
@@ -22,7 +35,7 @@ EntryDecl cyborks()
     const QString count = QStringLiteral("HQPBCOCount");
     EntryDecl decl;
     decl.prefix = QStringLiteral("HQPBCO");
-    decl.page = {"HQ", "Painboss", "Cyborks"};
+    decl.page = {pages::hq, pages::painboss, pages::cyborks};
     decl.code = QStringLiteral("hq");
     decl.boxes = {mobsize(count, 4, 9, 4)};
     decl.editablePoints = true;
@@ -46,44 +59,44 @@ std::vector<EntryDecl> hqEntries()
     const Profile &mekProfile = boyProfile();
 
     return {
-        characterEntry({.prefix = "HQWB", .page = {"HQ", "Warboss", "Warboss"}, .code = "HQ",
+        characterEntry({.prefix = "HQWB", .page = {pages::hq, pages::warboss, pages::warboss}, .code = "HQ",
                         .wargear = nobWargear(), .counters = {kAmmoRunt, kAttackSquig},
                         .base = 60, .unit = fixedUnit("Warboss"),
                         .profile = profileOf("5", "2", "5", "4", "3", "4", "4", "9", "6+"),
                         .modifiers = warboss}),
-        characterEntry({.prefix = "HQWBNob", .page = {"HQ", "Warboss", "Nob(s)"}, .code = "hq",
+        characterEntry({.prefix = "HQWBNob", .page = {pages::hq, pages::warboss, pages::nobs}, .code = "hq",
                         .wargear = nobWargear(), .counters = {kAmmoRunt, kAttackSquig},
                         .base = 20, .models = ModelCountRange{1, 10, 1}, .unit = nobsUnit,
                         .profile = nobProfile(),
                         .modifiers = nob}),
-        characterEntry({.prefix = "HQWBMB", .page = {"HQ", "Warboss", "Mekboy"}, .code = "hq",
+        characterEntry({.prefix = "HQWBMB", .page = {pages::hq, pages::warboss, pages::mekboy}, .code = "hq",
                         .wargear = mekboyWargear(),
                         .counters = {kAmmoRunt, kAttackSquig, kGrotOiler}, .base = 10,
                         .unit = fixedUnit("- Mekboy"), .profile = mekProfile, .modifiers = mekboy}),
-        characterEntry({.prefix = "HQWBMD", .page = {"HQ", "Warboss", "Mad Dok"}, .code = "hq",
+        characterEntry({.prefix = "HQWBMD", .page = {pages::hq, pages::warboss, pages::madDok}, .code = "hq",
                         .wargear = dokWargear(),
                         .counters = {kAmmoRunt, kAttackSquig, kGrotOrderly}, .base = 10,
                         .unit = fixedUnit("- Mad Dok"), .profile = mekProfile, .modifiers = mekboy}),
-        wartrukkEntry("HQWBWT", {"HQ", "Warboss", "Wartrukk"}, "hq", "HQWBWartrukkPaste"),
+        wartrukkEntry("HQWBWT", {pages::hq, pages::warboss, pages::wartrukk}, "hq", "HQWBWartrukkPaste"),
 
-        characterEntry({.prefix = "HQBM", .page = {"HQ", "Big Mek", "Big Mek"}, .code = "HQ",
+        characterEntry({.prefix = "HQBM", .page = {pages::hq, pages::bigMek, pages::bigMek}, .code = "HQ",
                         .wargear = bigMekWargear(),
                         .counters = {kAmmoRunt, kAttackSquig, kGrotOiler}, .base = 25,
                         .unit = fixedUnit("Big Mek"), .profile = nobProfile(),
                         .modifiers = nob}),
-        characterEntry({.prefix = "HQBMMB", .page = {"HQ", "Big Mek", "Mekboy"}, .code = "hq",
+        characterEntry({.prefix = "HQBMMB", .page = {pages::hq, pages::bigMek, pages::mekboy}, .code = "hq",
                         .wargear = mekboyWargear(),
                         .counters = {kAmmoRunt, kAttackSquig, kGrotOiler}, .base = 10,
                         .unit = fixedUnit("- Mekboy"), .profile = mekProfile, .modifiers = mekboy}),
-        wartrukkEntry("HQBMWT", {"HQ", "Big Mek", "Wartrukk"}, "hq"),
+        wartrukkEntry("HQBMWT", {pages::hq, pages::bigMek, pages::wartrukk}, "hq"),
 
-        characterEntry({.prefix = "HQPB", .page = {"HQ", "Painboss", "Painboss"}, .code = "HQ",
+        characterEntry({.prefix = "HQPB", .page = {pages::hq, pages::painboss, pages::painboss}, .code = "HQ",
                         .wargear = dokWargear(),
                         .counters = {kAmmoRunt, kAttackSquig, kGrotOrderly}, .base = 25,
                         .unit = fixedUnit("Painboss"), .profile = nobProfile(),
                         .modifiers = painboss}),
         cyborks(),
-        wartrukkEntry("HQPBWT", {"HQ", "Painboss", "Wartrukk"}, "hq"),
+        wartrukkEntry("HQPBWT", {pages::hq, pages::painboss, pages::wartrukk}, "hq"),
     };
 }
 

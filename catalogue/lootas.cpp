@@ -10,6 +10,13 @@ namespace catalogue {
 
 namespace {
 
+// The captions of the pages the Lootas and their Nob stand on.
+namespace pages {
+constexpr const char *heavySupport = QT_TRANSLATE_NOOP("catalogue", "Heavy Support");
+constexpr const char *lootas = QT_TRANSLATE_NOOP("catalogue", "Lootas");
+constexpr const char *nob = QT_TRANSLATE_NOOP("catalogue", "Nob");
+} // namespace pages
+
 const QString kCount = QStringLiteral("HSLCount");
 const QString kType = QStringLiteral("HSLType");
 const QString kSnipers = QStringLiteral("HSLTypeSMSSnipers");
@@ -52,10 +59,11 @@ struct LootedPage {
 
 const std::vector<Option> &grenades()
 {
-    static const std::vector<Option> options{{"None"},
-                                             {"Frag", 0, 1, "Frag grenades"},
-                                             {"Krak", 0, 2, "Krak grenades"},
-                                             {"Both", 0, 3, "Frag & Krak grenades"}};
+    static const std::vector<Option> options{{QT_TRANSLATE_NOOP("catalogue", "None")},
+                                             {QT_TRANSLATE_NOOP("catalogue", "Frag"), 0, 1, "Frag grenades"},
+                                             {QT_TRANSLATE_NOOP("catalogue", "Krak"), 0, 2, "Krak grenades"},
+                                             {QT_TRANSLATE_NOOP("catalogue", "Both"), 0, 3,
+                                              "Frag & Krak grenades"}};
     return options;
 }
 
@@ -64,48 +72,71 @@ const std::vector<Option> &grenades()
 const std::vector<LootedPage> &lootedPages()
 {
     static const std::vector<LootedPage> pages{
-        {"HSLTypeSMT", "SM Tactical", "(SM Tactical) Shootas, ",
-         {{Shape::Radio, "HSLTypeSMTSpecial", "Special weapon",
-           {{"None"}, {"Plasmagun", 6, 0, "Plasma gun"}, {"Meltagun", 10, 0, "Melta gun"},
-            {"Flamer", 6, 0, "Flamer"}},
+        {"HSLTypeSMT", QT_TRANSLATE_NOOP("catalogue", "SM Tactical"), "(SM Tactical) Shootas, ",
+         {{Shape::Radio, "HSLTypeSMTSpecial", QT_TRANSLATE_NOOP("catalogue", "Special weapon"),
+           {{QT_TRANSLATE_NOOP("catalogue", "None")},
+            {QT_TRANSLATE_NOOP("catalogue", "Plasmagun"), 6, 0, "Plasma gun"},
+            {QT_TRANSLATE_NOOP("catalogue", "Meltagun"), 10, 0, "Melta gun"},
+            {QT_TRANSLATE_NOOP("catalogue", "Flamer"), 6, 0, "Flamer"}},
            QRect(0, 4, 100, 93)},
-          {Shape::Radio, "HSLTypeSMTHeavy", "Heavy weapon",
-           {{"None"}, {"Heavy bolter", 5, 0, "Heavy bolter"},
-            {"Missile launcher", 10, 0, "Missile launcher"}, {"Lascannon", 15, 0, "Lascannon"}},
+          {Shape::Radio, "HSLTypeSMTHeavy", QT_TRANSLATE_NOOP("catalogue", "Heavy weapon"),
+           {{QT_TRANSLATE_NOOP("catalogue", "None")},
+            {QT_TRANSLATE_NOOP("catalogue", "Heavy bolter"), 5, 0, "Heavy bolter"},
+            {QT_TRANSLATE_NOOP("catalogue", "Missile launcher"), 10, 0, "Missile launcher"},
+            {QT_TRANSLATE_NOOP("catalogue", "Lascannon"), 15, 0, "Lascannon"}},
            QRect(106, 4, 120, 93)},
-          {Shape::DropDown, "HSLTypeSMTGrenades", "Grenades", grenades(), QRect(234, 8, 130, 21)}}},
-        {"HSLTypeSMD", "SM Devastator", "(SM Devastator) Shootas, ",
-         {{Shape::Counted, "HSLTypeSMDHeavy", "Heavy weapons",
-           {{"None"}, {"Heavy bolter", 15, 0, "Heavy bolter"},
-            {"Missile launcher", 20, 0, "Missile launcher"}, {"Lascannon", 35, 0, "Lascannon"},
-            {"Multimelta", 35, 0, "Multimelta"}, {"Plasma cannon", 35, 0, "Plasmacannon"}},
+          {Shape::DropDown, "HSLTypeSMTGrenades", QT_TRANSLATE_NOOP("catalogue", "Grenades"), grenades(),
+           QRect(234, 8, 130, 21)}}},
+        {"HSLTypeSMD", QT_TRANSLATE_NOOP("catalogue", "SM Devastator"), "(SM Devastator) Shootas, ",
+         {{Shape::Counted, "HSLTypeSMDHeavy", QT_TRANSLATE_NOOP("catalogue", "Heavy weapons"),
+           {{QT_TRANSLATE_NOOP("catalogue", "None")},
+            {QT_TRANSLATE_NOOP("catalogue", "Heavy bolter"), 15, 0, "Heavy bolter"},
+            {QT_TRANSLATE_NOOP("catalogue", "Missile launcher"), 20, 0, "Missile launcher"},
+            {QT_TRANSLATE_NOOP("catalogue", "Lascannon"), 35, 0, "Lascannon"},
+            {QT_TRANSLATE_NOOP("catalogue", "Multimelta"), 35, 0, "Multimelta"},
+            {QT_TRANSLATE_NOOP("catalogue", "Plasma cannon"), 35, 0, "Plasmacannon"}},
            QRect(0, 4, 137, 117), 4}}},
-        {"HSLTypeSMS", "SM Scout", "(SM Scout) ",
-         {{Shape::Snipers, kSnipers, "Sniper quantity", {}, QRect(0, 4, 110, 117)},
-          {Shape::Radio, "HSLTypeSMSHeavy", "Heavy weapon",
-           {{"None"}, {"Heavy bolter", 15, 0, "Heavy bolter"}, {"Autocannon", 20, 0, "Autocannon"},
-            {"Missile launcher", 20, 0, "Missile launcher"}},
+        {"HSLTypeSMS", QT_TRANSLATE_NOOP("catalogue", "SM Scout"), "(SM Scout) ",
+         {{Shape::Snipers, kSnipers, QT_TRANSLATE_NOOP("catalogue", "Sniper quantity"), {},
+           QRect(0, 4, 110, 117)},
+          {Shape::Radio, "HSLTypeSMSHeavy", QT_TRANSLATE_NOOP("catalogue", "Heavy weapon"),
+           {{QT_TRANSLATE_NOOP("catalogue", "None")},
+            {QT_TRANSLATE_NOOP("catalogue", "Heavy bolter"), 15, 0, "Heavy bolter"},
+            {QT_TRANSLATE_NOOP("catalogue", "Autocannon"), 20, 0, "Autocannon"},
+            {QT_TRANSLATE_NOOP("catalogue", "Missile launcher"), 20, 0, "Missile launcher"}},
            QRect(116, 4, 120, 93)},
-          {Shape::DropDown, "HSLTypeSMSGrenades", "Grenades", grenades(), QRect(244, 8, 130, 21)}}},
-        {"HSLTypeIGI", "IG Infantry", "(IG Infantry) Shootas, ",
-         {{Shape::Radio, "HSLTypeIGISpecial", "Special weapon",
-           {{"None"}, {"Plasmagun", 8, 0, "Plasmagun"}, {"Meltagun", 8, 0, "Meltagun"},
-            {"Flamer", 3, 0, "Flamer"}, {"Grenade l.", 8, 0, "Grenade launcher"}},
+          {Shape::DropDown, "HSLTypeSMSGrenades", QT_TRANSLATE_NOOP("catalogue", "Grenades"), grenades(),
+           QRect(244, 8, 130, 21)}}},
+        {"HSLTypeIGI", QT_TRANSLATE_NOOP("catalogue", "IG Infantry"), "(IG Infantry) Shootas, ",
+         {{Shape::Radio, "HSLTypeIGISpecial", QT_TRANSLATE_NOOP("catalogue", "Special weapon"),
+           {{QT_TRANSLATE_NOOP("catalogue", "None")},
+            {QT_TRANSLATE_NOOP("catalogue", "Plasmagun"), 8, 0, "Plasmagun"},
+            {QT_TRANSLATE_NOOP("catalogue", "Meltagun"), 8, 0, "Meltagun"},
+            {QT_TRANSLATE_NOOP("catalogue", "Flamer"), 3, 0, "Flamer"},
+            {QT_TRANSLATE_NOOP("catalogue", "Grenade l."), 8, 0, "Grenade launcher"}},
            QRect(0, 4, 100, 111)},
-          {Shape::Radio, "HSLTypeIGIHeavy", "Heavy weapon",
-           {{"None"}, {"Heavy bolter", 10, 0, "Heavy bolter"},
-            {"Missile launcher", 15, 0, "Missile launcher"}, {"Lascannon", 20, 0, "Lascannon"},
-            {"Autocannon", 15, 0, "Autocannon"}, {"Mortar", 15, 0, "Mortar"}},
+          {Shape::Radio, "HSLTypeIGIHeavy", QT_TRANSLATE_NOOP("catalogue", "Heavy weapon"),
+           {{QT_TRANSLATE_NOOP("catalogue", "None")},
+            {QT_TRANSLATE_NOOP("catalogue", "Heavy bolter"), 10, 0, "Heavy bolter"},
+            {QT_TRANSLATE_NOOP("catalogue", "Missile launcher"), 15, 0, "Missile launcher"},
+            {QT_TRANSLATE_NOOP("catalogue", "Lascannon"), 20, 0, "Lascannon"},
+            {QT_TRANSLATE_NOOP("catalogue", "Autocannon"), 15, 0, "Autocannon"},
+            {QT_TRANSLATE_NOOP("catalogue", "Mortar"), 15, 0, "Mortar"}},
            QRect(106, 4, 330, 57), 1, 3},
-          {Shape::Check, "HSLTypeIGIFrag", "Frag grenades", {{""}, {"", 0, 1, "Frag grenades"}},
+          {Shape::Check, "HSLTypeIGIFrag", QT_TRANSLATE_NOOP("catalogue", "Frag grenades"),
+           {{""}, {"", 0, 1, "Frag grenades"}},
            QRect(114, 64, 110, 21)}}},
-        {"HSLTypeIGF", "IG Fire support", "(IG Fire support) Shootas, ",
-         {{Shape::Counted, "HSLTypeIGFHeavy", "Heavy weapons",
-           {{"None"}, {"Heavy bolter", 15, 0, "Heavy bolter"}, {"Autocannon", 25, 0, "Autocannon"}},
+        {"HSLTypeIGF", QT_TRANSLATE_NOOP("catalogue", "IG Fire support"), "(IG Fire support) Shootas, ",
+         {{Shape::Counted, "HSLTypeIGFHeavy", QT_TRANSLATE_NOOP("catalogue", "Heavy weapons"),
+           {{QT_TRANSLATE_NOOP("catalogue", "None")},
+            {QT_TRANSLATE_NOOP("catalogue", "Heavy bolter"), 15, 0, "Heavy bolter"},
+            {QT_TRANSLATE_NOOP("catalogue", "Autocannon"), 25, 0, "Autocannon"}},
            QRect(0, 4, 137, 93), 3}}},
-        {"HSLTypeIGA", "IG Anti-tank", "(IG Anti-tank) Shootas, ",
-         {{Shape::Counted, "HSLTypeIGAHeavy", "Heavy weapons",
-           {{"None"}, {"Missile launcher", 20, 0, "Missile launcher"}, {"Lascannon", 30, 0, "Lascannon"}},
+        {"HSLTypeIGA", QT_TRANSLATE_NOOP("catalogue", "IG Anti-tank"), "(IG Anti-tank) Shootas, ",
+         {{Shape::Counted, "HSLTypeIGAHeavy", QT_TRANSLATE_NOOP("catalogue", "Heavy weapons"),
+           {{QT_TRANSLATE_NOOP("catalogue", "None")},
+            {QT_TRANSLATE_NOOP("catalogue", "Missile launcher"), 20, 0, "Missile launcher"},
+            {QT_TRANSLATE_NOOP("catalogue", "Lascannon"), 30, 0, "Lascannon"}},
            QRect(0, 4, 137, 93), 3}}},
     };
     return pages;
@@ -138,7 +169,8 @@ std::vector<BoxDecl> boxesOf(const LootedPage &page)
             // Its maximum follows the model count (EntryDecl::ranges), from the start.
             boxes.push_back(box(w.caption, w.geometry,
                                 {trackBar(w.name, 0, 0, 0,
-                                          {QStringLiteral("Shootas"), QStringLiteral("Sniper rifles")})}));
+                                          {QT_TRANSLATE_NOOP("catalogue", "Shootas"),
+                                           QT_TRANSLATE_NOOP("catalogue", "Sniper rifles")})}));
             break;
         case Shape::Check:
             boxes.push_back(alone(checkBox(w.name, w.caption), w.geometry));
@@ -252,7 +284,7 @@ EntryDecl lootas()
 {
     EntryDecl decl;
     decl.prefix = QStringLiteral("HSL");
-    decl.page = {"Heavy Support", "Lootas", "Lootas"};
+    decl.page = {pages::heavySupport, pages::lootas, pages::lootas};
     decl.code = QStringLiteral("HS");
     // Across the whole page; its pages leave the corner of "Mobsize" and "Summary" free.
     decl.boxes.push_back(alone(pageSet(kType, itemsOf(lootedPages(), &LootedPage::caption),
@@ -277,7 +309,8 @@ std::vector<EntryDecl> lootasEntries()
 {
     return {
         lootas(),
-        characterEntry({.prefix = "HSLN", .page = {"Heavy Support", "Lootas", "Nob"}, .code = "hs",
+        characterEntry({.prefix = "HSLN", .page = {pages::heavySupport, pages::lootas, pages::nob},
+                        .code = "hs",
                         .wargear = nobWargear(), .counters = {kAmmoRunt, kAttackSquig}, .base = 21,
                         .freeItems = {"Shoota"}, .unit = fixedUnit("- Nob"),
                         .profile = changed(nobProfile(), {{Sv, "5+"}}),

@@ -6,13 +6,16 @@ namespace catalogue {
 
 namespace {
 
-const QString kStikkbombz = QStringLiteral("Stikkbombz");
+const QString kStikkbombz = QStringLiteral(QT_TRANSLATE_NOOP("catalogue", "Stikkbombz"));
 
 struct Weapon {
     const char *item;
     int cost;
 };
-constexpr Weapon kHeavyWeapons[] = {{"None", 0}, {"Big shoota", 8}, {"Rokkit launcha", 5}, {"Burna", 6}};
+constexpr Weapon kHeavyWeapons[] = {{QT_TRANSLATE_NOOP("catalogue", "None"), 0},
+                                    {QT_TRANSLATE_NOOP("catalogue", "Big shoota"), 8},
+                                    {QT_TRANSLATE_NOOP("catalogue", "Rokkit launcha"), 5},
+                                    {QT_TRANSLATE_NOOP("catalogue", "Burna"), 6}};
 
 // Options priced and written one after the other, as one.
 MobOption joined(MobOption first, const MobOption &second)
@@ -97,10 +100,12 @@ std::function<QString(int)> jobPiece(const QString &item)
 
 MobOption heavyWeapons(const QString &prefix, int maximum, QRect place)
 {
-    return mobCounters(prefix, QStringLiteral("Heavy weapons"), place, maximum,
-                       {{"WpnBS", "Big shoota", 8, countedPiece("Big shoota")},
-                        {"WpnRL", "Rokkit launcha", 5, countedPiece("Rokkit launcha")},
-                        {"WpnB", "Burna", 6, countedPiece("Burna")}});
+    return mobCounters(prefix, QT_TRANSLATE_NOOP("catalogue", "Heavy weapons"), place, maximum,
+                       {{"WpnBS", QT_TRANSLATE_NOOP("catalogue", "Big shoota"), 8,
+                         countedPiece("Big shoota")},
+                        {"WpnRL", QT_TRANSLATE_NOOP("catalogue", "Rokkit launcha"), 5,
+                         countedPiece("Rokkit launcha")},
+                        {"WpnB", QT_TRANSLATE_NOOP("catalogue", "Burna"), 6, countedPiece("Burna")}});
 }
 
 MobOption stikkbombz(const QString &prefix, QRect place, int tankbustaPerModel)
@@ -109,7 +114,8 @@ MobOption stikkbombz(const QString &prefix, QRect place, int tankbustaPerModel)
     const QString krak = prefix + QStringLiteral("Krak");
     MobOption option;
     option.boxes = {box(kStikkbombz, place,
-                        {checkBox(frag, QStringLiteral("Frag")), checkBox(krak, QStringLiteral("Krak"))})};
+                        {checkBox(frag, QT_TRANSLATE_NOOP("catalogue", "Frag")),
+                         checkBox(krak, QT_TRANSLATE_NOOP("catalogue", "Krak"))})};
     option.points = [frag, krak](const EntryState &state, int models) {
         return ((state.checked(frag) ? 1 : 0) + (state.checked(krak) ? 2 : 0)) * models;
     };
@@ -123,7 +129,7 @@ MobOption tankbustaBombz(const QString &prefix, int perModel, QRect place)
 {
     const QString name = prefix + QStringLiteral("Tankbusta");
     MobOption option;
-    option.boxes = {box(kStikkbombz, place, {checkBox(name, QStringLiteral("Tankbusta"))})};
+    option.boxes = {box(kStikkbombz, place, {checkBox(name, QT_TRANSLATE_NOOP("catalogue", "Tankbusta"))})};
     option.points = [name, perModel](const EntryState &state, int models) {
         return state.checked(name) ? perModel * models : 0;
     };
@@ -136,8 +142,8 @@ MobOption tankbustaBombz(const QString &prefix, int perModel, QRect place)
 MobOption heavyWeaponChoice(const QString &name, QRect place)
 {
     MobOption option;
-    option.boxes = {radioGroup(name, QStringLiteral("Heavy weapon"), itemsOf(kHeavyWeapons, &Weapon::item),
-                               place)};
+    option.boxes = {radioGroup(name, QT_TRANSLATE_NOOP("catalogue", "Heavy weapon"),
+                               itemsOf(kHeavyWeapons, &Weapon::item), place)};
     option.points = [name](const EntryState &state, int) {
         const int chosen = state.value(name);
         return chosen >= 0 && chosen < int(std::size(kHeavyWeapons)) ? kHeavyWeapons[chosen].cost : 0;

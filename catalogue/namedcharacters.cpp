@@ -10,8 +10,8 @@ namespace {
 
 struct NamedCharacter {
     const char *prefix;
-    const char *name;
-    int cost;  // shown in the box's caption and pasted as the row's cost
+    const char *name;  // shown in the box's caption and pasted as column 1
+    int cost;          // shown in the box's caption and pasted as the row's cost
     QStringList description;
     Profile profile;
     const char *equipment;
@@ -22,18 +22,15 @@ struct NamedCharacter {
 EntryDecl namedCharacter(const NamedCharacter &c, int place)
 {
     const QString name = QLatin1String(c.name);
-    const QString cost = QString::number(c.cost);
     army::Row row = makeRow(name, c.profile, QLatin1String(c.equipment), QLatin1String(c.code));
-    army::cell(row, army::kCostColumn) = cost;
+    army::cell(row, army::kCostColumn) = QString::number(c.cost);
 
     EntryDecl decl;
     decl.prefix = QLatin1String(c.prefix);
-    decl.page = {"Special Characters"};
+    decl.page = {QT_TRANSLATE_NOOP("catalogue", "Special Characters")};
     decl.code = QLatin1String(c.code);
     decl.row = [row](const EntryState &) { return row; };
-    decl.frame = EntryFrame{layout::namedCharacterBox(place),
-                            name + QStringLiteral(" (") + cost + QStringLiteral(" points)"),
-                            c.description};
+    decl.frame = EntryFrame{layout::namedCharacterBox(place), name, c.cost, c.description};
     return decl;
 }
 
@@ -41,30 +38,33 @@ EntryDecl namedCharacter(const NamedCharacter &c, int place)
 
 std::vector<EntryDecl> specialCharacterEntries()
 {
-    const QStringList bodyguard{"May be accompanied by an Ork", "Warboss bodyguard."};
-    const QStringList independent{"Independent character"};
+    const QStringList bodyguard{QT_TRANSLATE_NOOP("catalogue", "May be accompanied by an Ork"),
+                                QT_TRANSLATE_NOOP("catalogue", "Warboss bodyguard.")};
+    const QStringList independent{QT_TRANSLATE_NOOP("catalogue", "Independent character")};
     const NamedCharacter characters[] = {
-        {"SCGhazghkull", "Warlord Ghazghkull", 226, bodyguard,
+        {"SCGhazghkull", QT_TRANSLATE_NOOP("catalogue", "Warlord Ghazghkull"), 226, bodyguard,
          {"6", "2", "5", "5", "3", "4", "4", "10", "2+"},
          "Iron gob, Bosspole, Mega armour, Mega boosta, Stikkbomb chucka, Adamantium skull, "
          "Kustom shoota",
          "HQ"},
-        {"SCNazdreg", "Warlord Nazdreg", 186, bodyguard,
+        {"SCNazdreg", QT_TRANSLATE_NOOP("catalogue", "Warlord Nazdreg"), 186, bodyguard,
          {"5", "4", "5", "4", "3", "3", "4", "9", "2+"},
          "Bosspole, Mega armour, Mega boosta, Stikkbomb chucka, Kustom blast-x", "HQ"},
-        {"SCZagstruk", "Boss Zagstruk", 55,
-         {"Must be the leader of a mob of", "Ork Stormboyz."},
+        {"SCZagstruk", QT_TRANSLATE_NOOP("catalogue", "Boss Zagstruk"), 55,
+         {QT_TRANSLATE_NOOP("catalogue", "Must be the leader of a mob of"),
+          QT_TRANSLATE_NOOP("catalogue", "Ork Stormboyz.")},
          {"4", "2", "4", "4", "2", "3", "3", "8", "6+"},
          "Jump pack, Choppa, Tankbusta bombz, Frag stikkbombz, Kustom slugga", "e"},
-        {"SCGrotsnik", "Mad Dok Grotsnik", 96, independent,
+        {"SCGrotsnik", QT_TRANSLATE_NOOP("catalogue", "Mad Dok Grotsnik"), 96, independent,
          {"4", "2", "4", "5", "2", "3", "3", "7", "3+"},
          "Power claw, slugga, 'Eavy armour, Cybork body, Bionik bonce, Bionik arm, Dok's tools",
          "HQ"},
-        {"SCSnikrot", "Boss Snikrot", 45,
-         {"Must be the leader of a mob of", "Ork Kommandos."},
+        {"SCSnikrot", QT_TRANSLATE_NOOP("catalogue", "Boss Snikrot"), 45,
+         {QT_TRANSLATE_NOOP("catalogue", "Must be the leader of a mob of"),
+          QT_TRANSLATE_NOOP("catalogue", "Ork Kommandos.")},
          {"4", "2", "4", "4", "2", "4", "3", "7", "6+"},
          "Choppa, Slugga, Tankbusta bombz, Frag stikkbombz", "e"},
-        {"SCGutzmek", "Wazzdakka Gutzmek", 75, independent,
+        {"SCGutzmek", QT_TRANSLATE_NOOP("catalogue", "Wazzdakka Gutzmek"), 75, independent,
          {"4", "2", "4", "5", "2", "3", "3", "7", "5+"},
          "Twin autocannon, Kustom blasta, Power claw", "HQ"},
     };

@@ -34,8 +34,11 @@ EntryDecl wartrukkEntry(const QString &prefix, const QStringList &page, const QS
     decl.code = code;
     decl.pasteButton = pasteButton;
     decl.boxes = {
-        listBox(checkList(list, trukkUpgrades()), QStringLiteral("Vehicle upgrades")),
-        radioGroup(weapon, QStringLiteral("Weapon"), {"Big shoota", "Rokkit launcha"}, QRect(184, 0, 137, 57)),
+        listBox(checkList(list, trukkUpgrades()), QT_TRANSLATE_NOOP("catalogue", "Vehicle upgrades")),
+        radioGroup(weapon, QT_TRANSLATE_NOOP("catalogue", "Weapon"),
+                   {QT_TRANSLATE_NOOP("catalogue", "Big shoota"),
+                    QT_TRANSLATE_NOOP("catalogue", "Rokkit launcha")},
+                   QRect(184, 0, 137, 57)),
     };
     decl.points = [=](const EntryState &state) {
         const int weaponPoints = state.choice(weapon) == QLatin1String("Big shoota") ? 8 : 5;

@@ -19,8 +19,10 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -61,8 +63,7 @@ QString labelOf(const QWidget *widget)
 // ticked ones marked "*", its range and its value.
 QString line(const QString &box, const QString &label, const QStringList &items, const QString &number)
 {
-    return box + QStringLiteral(" | ") + label + QStringLiteral(" | ") + items.join(u',') + QStringLiteral(" | ")
-           + number;
+    return QStringList{box, label, items.join(u','), number}.join(QStringLiteral(" | "));
 }
 
 QString range(int minimum, int maximum, int value)
@@ -88,8 +89,10 @@ QString shown(const QWidget *widget, ControlKind kind)
             QStringList items;
             for (int i = 0; i < list->count(); ++i) {
                 const QListWidgetItem *item = list->item(i);
-                items << item->text() + (item->checkState() == Qt::Checked ? QStringLiteral("*") : QString())
-                             + (item->flags() & Qt::ItemIsUserCheckable ? QString() : QStringLiteral("(no tick)"));
+                const bool ticked = item->checkState() == Qt::Checked;
+                const bool tickable = item->flags() & Qt::ItemIsUserCheckable;
+                items << item->text() + (ticked ? QStringLiteral("*") : QString())
+                             + (tickable ? QString() : QStringLiteral("(no tick)"));
             }
             return line(box, labelOf(widget), items, {});
         }
@@ -179,6 +182,17 @@ QString declared(const EntryDecl &entry, const catalogue::BoxDecl &box, const Co
     }
     return {};
 }
+
+// A stand-in for a language: every text of the catalogue in capitals.
+class CapitalsTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "catalogue") == 0 ? QString::fromUtf8(source).toUpper() : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -578,6 +592,50 @@ private Q_SLOTS:
             if (auto *points = w.findChild<QLineEdit *>(decl.pointsName()))
                 QCOMPARE(points->text(), catalogue::pointsText(decl, catalogue::EntryState::initial(decl)));
         }
+    }
+
+    // In another language the catalogue shows its texts translated, while
+    // the prices, the rows it pastes and every object's name stay as declared.
+    void translatedCatalogueWritesTheDeclaredTexts()
+    {
+        CapitalsTranslator capitals;
+        QCoreApplication::installTranslator(&capitals);
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&capitals); });
+        TOrks w;
+        ArmyGrid *grid = w.grid();
+
+        auto *hq = w.findChild<QTabWidget *>(QStringLiteral("Pages:HQ"));
+        QCOMPARE(tabCaptions(hq), (QStringList{"WARBOSS", "BIG MEK", "PAINBOSS"}));
+        auto *list = w.findChild<QListWidget *>(QStringLiteral("HQWBList"));
+        QCOMPARE(list->item(3)->text(), QStringLiteral("POWER CLAW"));
+        QCOMPARE(describe(&w, QStringLiteral("HQWBAmmoRunt")),
+                 QStringLiteral("SPECIAL EQUIPMENT | AMMO RUNT 0-3 @0"));
+        QCOMPARE(w.findChild<QGroupBox *>(QStringLiteral("HQWBBoxSummary"))->title(),
+                 QStringLiteral("SUMMARY"));
+        auto *paste = w.findChild<QPushButton *>(QStringLiteral("HQWBPaste"));
+        QCOMPARE(paste->text(), QStringLiteral("PASTE"));
+
+        clickTick(list, QStringLiteral("POWER CLAW"));
+        QTest::keyClick(w.findChild<QSpinBox *>(QStringLiteral("HQWBAmmoRunt")), Qt::Key_Up);
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("HQWBPoints"))->text(), QStringLiteral("89"));
+        paste->click();
+        QCOMPARE(gridRow(grid, 1), (QStringList{"Warboss", "5", "2", "10", "4", "3", "4", "4", "9", "6+",
+                                                "Power claw, Ammo runt", "89", "HQ"}));
+
+        // A choice and a named character, read by their place rather than their text.
+        QVERIFY(showPage(&w, {"HQ", "WARBOSS", "WARTRUKK"}));
+        auto *weapon = w.findChild<QGroupBox *>(QStringLiteral("HQWBWTWeapon"));
+        QCOMPARE(describe(&w, QStringLiteral("HQWBWTWeapon")),
+                 QStringLiteral("WEAPON | BIG SHOOTA*, ROKKIT LAUNCHA"));
+        weapon->findChildren<QRadioButton *>()[1]->click();
+        w.findChild<QPushButton *>(QStringLiteral("HQWBWartrukkPaste"))->click();
+        QCOMPARE(grid->cellText(11, 2), QStringLiteral("(F:10 S:10 R:10), Rokkit launcha"));
+        QVERIFY(showPage(&w, {"SPECIAL CHARACTERS"}));
+        auto *ghazghkull = w.findChild<QPushButton *>(QStringLiteral("SCGhazghkullPaste"));
+        QCOMPARE(qobject_cast<QGroupBox *>(ghazghkull->parentWidget()->parentWidget())->title(),
+                 QStringLiteral("WARLORD GHAZGHKULL (226 POINTS)"));
+        ghazghkull->click();
+        QCOMPARE(grid->cellText(1, 3), QStringLiteral("Warlord Ghazghkull"));
     }
 
     // Tab reaches the controls of a page made late after the page's tabs and

@@ -62,7 +62,7 @@ private Q_SLOTS:
         const EntryDecl *decl = findEntry(prefix);
         QVERIFY(decl);
         QVERIFY(decl->frame);
-        QCOMPARE(decl->frame->caption, caption);
+        QCOMPARE(decl->frame->caption(), caption);
         QCOMPARE(cells(decl->row(EntryState::initial(*decl))), row);
     }
 };

@@ -82,7 +82,7 @@ void Catalogue::addPages()
         }
         auto *topPage = new QWidget(pageControl_);
         topPage->setObjectName(QStringLiteral("Page:") + top.caption);
-        pageControl_->addTab(topPage, top.caption);
+        pageControl_->addTab(topPage, catalogue::translated(top.caption));
         // The second-level headers of "Custom" do not light up under the pointer.
         const bool hotTrack = top.caption != QLatin1String("Custom");
         QTabWidget *second = addPageControl(topPage, QStringLiteral("Pages:") + top.caption,
@@ -91,7 +91,7 @@ void Catalogue::addPages()
             const QString groupPath = top.caption + u'/' + group.caption;
             auto *groupPage = new QWidget(second);
             groupPage->setObjectName(QStringLiteral("Page:") + groupPath);
-            second->addTab(groupPage, group.caption);
+            second->addTab(groupPage, catalogue::translated(group.caption));
             QTabWidget *third = addPageControl(groupPage, QStringLiteral("Pages:") + groupPath,
                                                QRect(0, 0, 465, 175), true);
             for (const PageNode &entry : group.children)
@@ -135,7 +135,7 @@ void Catalogue::addEntryPage(QTabWidget *pages, const QString &caption, const QS
 {
     auto *entryPage = new QWidget(pages);
     entryPage->setObjectName(QStringLiteral("Page:") + path);
-    pages->addTab(entryPage, caption);
+    pages->addTab(entryPage, catalogue::translated(caption));
     pages_.insert(path, entryPage);
     entryPages_[entryPage].pages = pages;
     entryPage->installEventFilter(this);

@@ -90,7 +90,7 @@ Widget *behindLabel(const ControlDecl &c, const ControlSlot &slot)
     layout->setSpacing(4);
     auto *widget = new Widget(line);
     if (!c.label.isEmpty()) {
-        auto *label = new QLabel(c.label, line);
+        auto *label = new QLabel(translated(c.label), line);
         label->setTextFormat(Qt::PlainText);
         label->setBuddy(widget);
         layout->addWidget(label);
@@ -113,20 +113,22 @@ QWidget *makeCheckList(const ControlDecl &c, const ControlSlot &slot)
     auto *list = new QListWidget(slot.parent);
     list->setGeometry(slot.framed ? slot.area.marginsRemoved(layout::kListMargins) : slot.area);
     for (const QString &text : c.items) {
-        auto *item = new QListWidgetItem(text, list);
+        auto *item = new QListWidgetItem(translated(text), list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
     return list;
 }
 
+// The ticked items as declared, whatever language the list shows them in.
 void readCheckList(const QWidget *widget, const ControlDecl &c, EntryState &state)
 {
     const auto *list = widgetAs<QListWidget>(widget);
+    Q_ASSERT(list->count() == c.items.size());
     QStringList ticked;
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->checkState() == Qt::Checked)
-            ticked << list->item(i)->text();
+            ticked << c.items.value(i);
     state.tick(c.name, ticked);
 }
 
@@ -140,7 +142,7 @@ QWidget *makeCounter(const ControlDecl &c, const ControlSlot &slot)
     // The count keeps to the box's right edge: a wider box gives a long label
     // room. A count that can reach two digits needs a wider edit to show them.
     const int countWidth = c.maximum >= 10 ? 40 : 32;
-    auto *label = new QLabel(c.label, slot.parent);
+    auto *label = new QLabel(translated(c.label), slot.parent);
     label->setGeometry(line.left(), line.top() + 3, line.width() - 1 - countWidth, 15);
     auto *count = new CountEdit(slot.parent);
     count->setGeometry(line.right() - countWidth, line.top(), countWidth, 21);
@@ -170,7 +172,7 @@ QWidget *makeRadioGroup(const ControlDecl &c, const ControlSlot &slot)
     const int columnWidth = (box->width() - 2 * layout::kMargin) / columns;
     auto *group = new QButtonGroup(box);
     for (int i = 0; i < c.items.size(); ++i) {
-        auto *radio = new QRadioButton(c.items[i], box);
+        auto *radio = new QRadioButton(translated(c.items[i]), box);
         radio->setGeometry(layout::kMargin + columnWidth * (i / rows), layout::kFirstLine + 18 * (i % rows),
                            columnWidth, 17);
         radio->setChecked(i == c.start);
@@ -204,7 +206,8 @@ void watchRadioGroup(QWidget *widget, QObject *context, const std::function<void
 QWidget *makeDropDown(const ControlDecl &c, const ControlSlot &slot)
 {
     QComboBox *combo = slot.framed ? new QComboBox(slot.parent) : behindLabel<QComboBox>(c, slot);
-    combo->addItems(c.items);
+    for (const QString &item : c.items)
+        combo->addItem(translated(item));
     combo->setCurrentIndex(c.start);
     if (slot.framed)
         combo->setGeometry(lineIn(slot));
@@ -215,7 +218,7 @@ QWidget *makeDropDown(const ControlDecl &c, const ControlSlot &slot)
 
 QWidget *makeCheckBox(const ControlDecl &c, const ControlSlot &slot)
 {
-    auto *check = new QCheckBox(c.label, slot.parent);
+    auto *check = new QCheckBox(translated(c.label), slot.parent);
     check->setGeometry(slot.framed ? lineIn(slot) : slot.area);
     check->setChecked(c.start != 0);
     return check;
@@ -246,7 +249,7 @@ QWidget *makeTrackBar(const ControlDecl &c, const ControlSlot &slot)
     const int height = slot.area.height() - 24;
     slider->setGeometry(8, 16, 24, height);
     for (int end = 0; end < std::min(2, int(c.endLabels.size())); ++end) {
-        auto *label = new QLabel(c.endLabels[end], slot.parent);
+        auto *label = new QLabel(translated(c.endLabels[end]), slot.parent);
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(36, end == 0 ? 16 : 16 + height - 15, slot.area.width() - 44, 15);
     }
@@ -266,7 +269,7 @@ QWidget *makePageSet(const ControlDecl &c, const ControlSlot &slot)
     for (int i = 0; i < c.items.size(); ++i) {
         auto *inner = new QWidget(pages);
         inner->setObjectName(c.pageNames.value(i));
-        pages->addTab(inner, c.items[i]);
+        pages->addTab(inner, translated(c.items[i]));
     }
     pages->setCurrentIndex(c.start);
     return pages;

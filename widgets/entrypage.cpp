@@ -29,16 +29,16 @@ EntryPage::EntryPage(const EntryDecl &decl, QWidget *page, QStyle *boxStyle)
 void EntryPage::addNotes(QWidget *page) const
 {
     for (int i = 0; i < decl_->notes.size(); ++i) {
-        auto *note = new QLabel(decl_->notes[i], page);
+        auto *note = new QLabel(translated(decl_->notes[i]), page);
         note->setObjectName(decl_->prefix + QStringLiteral("Note%1").arg(i + 1));
         note->setTextFormat(Qt::PlainText);
         note->setGeometry(layout::noteLine(i));
     }
 }
 
-QWidget *EntryPage::frame(QWidget *host, const QString &caption, QRect place, const QString &name) const
+QWidget *EntryPage::frame(QWidget *host, const QString &title, QRect place, const QString &name) const
 {
-    auto *box = new QGroupBox(caption, host);
+    auto *box = new QGroupBox(title, host);
     box->setObjectName(name);
     box->setGeometry(place);
     if (boxStyle_)
@@ -50,16 +50,16 @@ QWidget *EntryPage::frame(QWidget *host, const QString &caption, QRect place, co
 void EntryPage::addFrame(QWidget *page)
 {
     const EntryFrame &decl = *decl_->frame;
-    QWidget *box = frame(page, decl.caption, decl.geometry,
-                         boxName(*decl_, BoxDecl{decl.caption, decl.geometry, {}}));
+    QWidget *box = frame(page, decl.shownCaption(), decl.geometry,
+                         boxName(*decl_, BoxDecl{decl.caption(), decl.geometry, {}}));
     const int lines = int(decl.description.size());
     for (int i = 0; i < lines; ++i) {
-        auto *line = new QLabel(decl.description[i], box);
+        auto *line = new QLabel(translated(decl.description[i]), box);
         line->setTextFormat(Qt::PlainText);
         line->setGeometry(layout::descriptionLine(lines, i));
     }
     QWidget *buttonBox = frame(box, {}, layout::kCharacterPasteBox, decl_->prefix + QStringLiteral("PasteBox"));
-    paste_ = new QPushButton(QStringLiteral("Paste"), buttonBox);
+    paste_ = new QPushButton(QCoreApplication::translate("catalogue", "Paste"), buttonBox);
     paste_->setObjectName(decl_->pasteName());
     paste_->setGeometry(layout::kCharacterPaste);
 }
@@ -72,7 +72,7 @@ void EntryPage::addBox(const BoxDecl &box, QWidget *page)
     if (!host)
         return;
     const bool framed = !box.caption.isEmpty();
-    QWidget *parent = framed ? frame(host, box.caption, box.place, boxName(*decl_, box)) : host;
+    QWidget *parent = framed ? frame(host, translated(box.caption), box.place, boxName(*decl_, box)) : host;
     for (int line = 0; line < int(box.controls.size()); ++line) {
         const ControlDecl &c = box.controls[line];
         QWidget *widget = controlKind(c.kind).make(
@@ -84,10 +84,10 @@ void EntryPage::addBox(const BoxDecl &box, QWidget *page)
 
 void EntryPage::addSummary(QWidget *page)
 {
-    const QString caption = QStringLiteral("Summary");
-    QWidget *summary = frame(page, caption, layout::kSummaryBox,
+    const QString caption = QStringLiteral(QT_TRANSLATE_NOOP("catalogue", "Summary"));
+    QWidget *summary = frame(page, translated(caption), layout::kSummaryBox,
                              boxName(*decl_, BoxDecl{caption, layout::kSummaryBox, {}}));
-    auto *pointsLabel = new QLabel(QStringLiteral("Points"), summary);
+    auto *pointsLabel = new QLabel(QCoreApplication::translate("catalogue", "Points"), summary);
     pointsLabel->setGeometry(layout::kPointsLabel);
     points_ = new QLineEdit(summary);
     points_->setObjectName(decl_->pointsName());
@@ -101,7 +101,7 @@ void EntryPage::addSummary(QWidget *page)
         static const QRegularExpression wholePoints(QStringLiteral("[0-9]{0,4}"));
         points_->setValidator(new QRegularExpressionValidator(wholePoints, points_));
     }
-    paste_ = new QPushButton(QStringLiteral("Paste"), summary);
+    paste_ = new QPushButton(QCoreApplication::translate("catalogue", "Paste"), summary);
     paste_->setObjectName(decl_->pasteName());
     paste_->setGeometry(layout::kSummaryPaste);
 }

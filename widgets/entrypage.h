@@ -42,7 +42,8 @@ private:
     void addFrame(QWidget *page);
     void addBox(const BoxDecl &box, QWidget *page);
     void addSummary(QWidget *page);
-    QWidget *frame(QWidget *host, const QString &caption, QRect place, const QString &name) const;
+    // A box captioned `title`, as shown, and named `name`.
+    QWidget *frame(QWidget *host, const QString &title, QRect place, const QString &name) const;
 
     const EntryDecl *decl_;
     QStyle *boxStyle_;
