@@ -304,7 +304,7 @@ void TOrks::buildLayout(QWidget *client)
     image6->setGeometry(9, 9, 87, 43);
     image6->setPixmap(artwork::mainLogo());
 
-    label(client, QStringLiteral("Label15"), QStringLiteral("version 1.0"), {8, 56, 89, 13},
+    label(client, QStringLiteral("Label15"), tr("version 1.0"), {8, 56, 89, 13},
           Qt::AlignCenter);
 
     bevel(client, "Bevel17", {8, 73, 89, 24}, QFrame::Panel, QFrame::Sunken);
@@ -313,17 +313,17 @@ void TOrks::buildLayout(QWidget *client)
     image1->setGeometry(9, 74, 87, 22);
     image1->setPixmap(artwork::bannerLogo());
 
-    label(client, QStringLiteral("ArmyNameLabel"), QStringLiteral("Armyname"), {8, 124, 89, 15});
+    label(client, QStringLiteral("ArmyNameLabel"), tr("Armyname"), {8, 124, 89, 15});
     ArmyName = new QLineEdit(client);
     ArmyName->setObjectName(QStringLiteral("ArmyName"));
     ArmyName->setGeometry(8, 140, 89, 21);
 
-    label(client, QStringLiteral("AuthorLabel"), QStringLiteral("Author"), {8, 164, 89, 15});
+    label(client, QStringLiteral("AuthorLabel"), tr("Author"), {8, 164, 89, 15});
     Author = new QLineEdit(client);
     Author->setObjectName(QStringLiteral("Author"));
     Author->setGeometry(8, 180, 89, 21);
 
-    label(client, QStringLiteral("DateLabel"), QStringLiteral("Date"), {8, 204, 89, 15});
+    label(client, QStringLiteral("DateLabel"), tr("Date"), {8, 204, 89, 15});
     Date = new QDateEdit(client);
     Date->setObjectName(QStringLiteral("Date"));
     Date->setGeometry(8, 220, 89, 21);
@@ -356,7 +356,7 @@ void TOrks::buildLayout(QWidget *client)
     buildButtons(client);
     buildTotals(client);
 
-    Calc = new QPushButton(QStringLiteral("Calc"), client);
+    Calc = new QPushButton(tr("Calc"), client);
     Calc->setObjectName(QStringLiteral("Calc"));
     Calc->setGeometry(112, 392, 35, 21);
     Calc->setFocusPolicy(Qt::NoFocus);
@@ -375,10 +375,10 @@ void TOrks::buildButtons(QWidget *client)
         artwork::Glyph glyph;
     };
     const ButtonDecl buttons[] = {
-        {"BitBtn1", "Save", {160, 370, 64, 25}, &TOrks::SaveCurrent1Click, artwork::Glyph::Save},
-        {"BitBtn3", "Print", {225, 370, 64, 25}, &TOrks::Index1Click, artwork::Glyph::Print},
-        {"BitBtn2", "HTM", {160, 396, 64, 25}, &TOrks::SaveAsHTMfile1Click, artwork::Glyph::Html},
-        {"BitBtn4", "SKV", {225, 396, 64, 25}, &TOrks::SaveAsSKVfile1Click, artwork::Glyph::Table},
+        {"BitBtn1", QT_TR_NOOP("Save"), {160, 370, 64, 25}, &TOrks::SaveCurrent1Click, artwork::Glyph::Save},
+        {"BitBtn3", QT_TR_NOOP("Print"), {225, 370, 64, 25}, &TOrks::Index1Click, artwork::Glyph::Print},
+        {"BitBtn2", QT_TR_NOOP("HTM"), {160, 396, 64, 25}, &TOrks::SaveAsHTMfile1Click, artwork::Glyph::Html},
+        {"BitBtn4", QT_TR_NOOP("SKV"), {225, 396, 64, 25}, &TOrks::SaveAsSKVfile1Click, artwork::Glyph::Table},
     };
     QWidget *previous = ArmyGrid_;
     setTabOrder(ArmyName, Author);
@@ -386,7 +386,7 @@ void TOrks::buildButtons(QWidget *client)
     setTabOrder(Date, PageControl1);
     setTabOrder(PageControl1, ArmyGrid_);
     for (const ButtonDecl &decl : buttons) {
-        auto *button = new QPushButton(QLatin1String(decl.caption), client);
+        auto *button = new QPushButton(tr(decl.caption), client);
         button->setObjectName(QLatin1String(decl.name));
         button->setGeometry(decl.geometry);
         button->setIcon(artwork::glyph(decl.glyph));
@@ -401,7 +401,7 @@ void TOrks::buildTotals(QWidget *client)
 {
     bevel(client, "Bevel51", {296, 370, 289, 51}, QFrame::Panel, QFrame::Raised);
 
-    const QStringList titles{QString(), "HQ", "E", "T", "FA", "HS", "Total"};
+    const QStringList titles{QString(), tr("HQ"), tr("E"), tr("T"), tr("FA"), tr("HS"), tr("Total")};
     const char *const slotNames[] = {"HQC", "EC", "TC", "FAC", "HSC"};
     const char *const pointNames[] = {"HQ", "E", "T", "FA", "HS"};
     QFont bold = font();
@@ -422,8 +422,8 @@ void TOrks::buildTotals(QWidget *client)
 
     for (int column = 0; column < 7; ++column)
         place(column, 0, QStringLiteral("TotalsTitle%1").arg(column), titles[column]);
-    place(0, 1, QStringLiteral("SlotsTitle"), QStringLiteral("Slots"));
-    place(0, 2, QStringLiteral("PointsTitle"), QStringLiteral("Points"));
+    place(0, 1, QStringLiteral("SlotsTitle"), tr("Slots"));
+    place(0, 2, QStringLiteral("PointsTitle"), tr("Points"));
     for (int c = 0; c < army::CategoryCount; ++c) {
         slotLabels[c] = place(c + 1, 1, QLatin1String(slotNames[c]), QStringLiteral("0"));
         pointsLabels[c] = place(c + 1, 2, QLatin1String(pointNames[c]), QStringLiteral("0"));
@@ -442,19 +442,19 @@ QString TOrks::runFileDialog(FileDialog which)
         bool save;
     };
     static const DialogDecl decls[] = {
-        {"OpenDialog", "Open GVR armylist", "GVR armylist (*.gvr)", "gvr", false},
-        {"SaveDialog", "Save GVR armylist", "GVR armylist (*.gvr)", "gvr", true},
-        {"HTMSaveDialog", "Export to HTM-file", "HTM file (*.htm)", "htm", true},
-        {"SKVSaveDialog", "Export to SKV-file", "; formatted file (*.skv)", "skv", true},
+        {"OpenDialog", QT_TR_NOOP("Open GVR armylist"), QT_TR_NOOP("GVR armylist (*.gvr)"), "gvr", false},
+        {"SaveDialog", QT_TR_NOOP("Save GVR armylist"), QT_TR_NOOP("GVR armylist (*.gvr)"), "gvr", true},
+        {"HTMSaveDialog", QT_TR_NOOP("Export to HTM-file"), QT_TR_NOOP("HTM file (*.htm)"), "htm", true},
+        {"SKVSaveDialog", QT_TR_NOOP("Export to SKV-file"), QT_TR_NOOP("; formatted file (*.skv)"), "skv", true},
     };
     QFileDialog *&dialog = fileDialogs_[std::size_t(which)];
     if (!dialog) {
         // Made when first needed: a file dialog is costly to build and most
         // sessions open few of them.
         const DialogDecl &decl = decls[std::size_t(which)];
-        dialog = new QFileDialog(this, QLatin1String(decl.title));
+        dialog = new QFileDialog(this, tr(decl.title));
         dialog->setObjectName(QLatin1String(decl.name));
-        dialog->setNameFilter(QLatin1String(decl.filter));
+        dialog->setNameFilter(tr(decl.filter));
         dialog->setDefaultSuffix(QLatin1String(decl.suffix));
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         // A typed name is returned even when no such file exists.
@@ -623,8 +623,7 @@ void TOrks::showEvent(QShowEvent *event)
 
 void TOrks::Index2Click()
 {
-    showMessage(this, QStringLiteral("Not help is available as of yet. Check ") + kWebAddress +
-                          QStringLiteral(" for the latest information."));
+    showMessage(this, tr("Not help is available as of yet. Check %1 for the latest information.").arg(kWebAddress));
 }
 
 void TOrks::attachForms(TReportForm *report, TForm3 *about)
