@@ -12,6 +12,7 @@
 #include "widgets/armygrid.h"
 #include "widgets/catalogueview.h"
 #include "catalogue/pagetree.h"
+#include "files/recovery.h"
 #include "files/armylistfile.h"
 #include "files/htmlexport.h"
 #include "files/savefile.h"
@@ -489,9 +490,15 @@ void BM_Tick(benchmark::State &state)
     reportAgainstTarget("tick (Warboss wargear, to the painted points)", samples.median(), kFrameMs);
 }
 
-void BM_Paste(benchmark::State &state)
+void BM_Paste(benchmark::State &state, bool recovery)
 {
     Gorvane app;
+    QTemporaryDir stateFolder;
+    if (recovery) {
+        // The recovery copy is kept aside as the program's start turns it on.
+        qputenv("XDG_STATE_HOME", stateFolder.path().toLocal8Bit());
+        app.orks.enableRecovery();
+    }
     showEntryPage(app, {"HQ", "Warboss", "Warboss"});
     auto *paste = app.child<QPushButton>("HQWBPaste");
     if (!paste) {
@@ -514,7 +521,36 @@ void BM_Paste(benchmark::State &state)
         }
         samples.addTo(state, watch.elapsed());
     }
-    reportAgainstTarget("paste (Warboss, to the painted grid and totals)", samples.median(), kFrameMs);
+    reportAgainstTarget(recovery ? "paste with the recovery copy on" : "paste (Warboss, to the painted grid and totals)",
+                        samples.median(), kFrameMs);
+}
+
+// What the recovery timer does once a second while the list changes: a full
+// list written aside, whole or not at all.
+void BM_RecoveryWrite(benchmark::State &state)
+{
+    QTemporaryDir stateFolder;
+    qputenv("XDG_STATE_HOME", stateFolder.path().toLocal8Bit());
+    files::RecoveryStore store;
+    if (!store.start()) {
+        state.SkipWithError("no recovery folder");
+        return;
+    }
+    const army::Document list = fullList(0);
+    Samples samples;
+    int variant = 0;
+    for (auto _ : state) {
+        army::Document changed = list;
+        changed.name = QString::number(++variant);
+        const Stopwatch watch;
+        if (!store.write(changed, QStringLiteral("/lists/army.gvr"))) {
+            state.SkipWithError("the copy was not written");
+            return;
+        }
+        samples.addTo(state, watch.elapsed());
+    }
+    store.finish();
+    reportAgainstTarget("recovery copy of a full list written aside", samples.median(), kFrameMs);
 }
 
 enum class FileAction { Save, Html, Skv };
@@ -810,7 +846,9 @@ int main(int argc, char **argv)
         notes().push_back("start-up on X11 not measured: no DISPLAY (run the benchmark under xvfb-run)");
 
     timed(benchmark::RegisterBenchmark("Action/tick", BM_Tick), 200);
-    timed(benchmark::RegisterBenchmark("Action/paste", BM_Paste), 200);
+    timed(benchmark::RegisterBenchmark("Action/paste", BM_Paste, false), 200);
+    timed(benchmark::RegisterBenchmark("Action/paste_with_recovery", BM_Paste, true), 200);
+    timed(benchmark::RegisterBenchmark("Action/recovery_write", BM_RecoveryWrite), 100);
     timed(benchmark::RegisterBenchmark("Action/save", BM_FileAction, FileAction::Save, std::string("save")), 100);
     timed(benchmark::RegisterBenchmark("Action/open", BM_Open), 100);
     timed(benchmark::RegisterBenchmark("Action/export_html", BM_FileAction, FileAction::Html,
