@@ -12,6 +12,8 @@
 #include "widgets/armygrid.h"
 #include "widgets/catalogueview.h"
 #include "catalogue/pagetree.h"
+#include "app/messagebox.h"
+#include "sheet/sheetfill.h"
 #include "files/recovery.h"
 #include "files/armylistfile.h"
 #include "files/htmlexport.h"
@@ -341,14 +343,8 @@ void showList(TOrks &orks, const army::Document &doc)
 // Fills the sheet as the print handler does.
 void fillSheet(TReportForm &form, const army::Document &doc, const QString &total)
 {
-    form.setWebAddress(QStringLiteral("https://gorvane.example.org/"));
-    form.label(QStringLiteral("RAuthor"))->caption = doc.author;
-    form.label(QStringLiteral("RArmyname"))->caption = doc.name;
-    form.label(QStringLiteral("RDate"))->caption = doc.date.toString(QStringLiteral("dd/MM/yyyy"));
-    form.label(QStringLiteral("RTotal"))->caption = total;
-    for (int r = 1; r <= report::kSheetRows; ++r)
-        for (int c = 1; c <= report::kSheetColumns; ++c)
-            form.label(report::cellLabelName(c, r))->caption = army::cell(doc.rows, c, r);
+    for (const report::Caption &caption : report::sheetCaptions(doc, total, kWebAddress))
+        form.label(caption.label)->caption = caption.text;
 }
 
 // A long cell as a file read from anywhere may hold: words, or one word.

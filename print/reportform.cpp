@@ -38,11 +38,6 @@ const report::Label *TReportForm::label(const QString &name) const
     return sheet().label(name);
 }
 
-void TReportForm::setWebAddress(const QString &address)
-{
-    sheet().label(QStringLiteral("QRLabel18"))->caption = report::footerText(address);
-}
-
 void TReportForm::setUpPrinter(QPrinter *printer) const
 {
     report::setUpPrinter(printer, sheet());

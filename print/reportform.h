@@ -26,9 +26,6 @@ public:
     report::Label *label(const QString &name);
     const report::Label *label(const QString &name) const;
 
-    // The address that ends the footer line.
-    void setWebAddress(const QString &address);
-
     // Paper, margins, job title and the other settings of the report.
     void setUpPrinter(QPrinter *printer) const;
     // Paints the sheet as the printer's page: the preview's paint request.
