@@ -106,6 +106,17 @@ QVariant ArmyListModel::data(const QModelIndex &index, int role) const
     }
 }
 
+bool ArmyListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
+        (role != Qt::EditRole && role != Qt::DisplayRole))
+        return false;
+    Row cells = document_.rows[index.row()];
+    cells[index.column()] = value.toString();
+    setRow(index.row() + 1, cells);
+    return true;
+}
+
 Qt::ItemFlags ArmyListModel::flags(const QModelIndex &index) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))

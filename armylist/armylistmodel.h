@@ -44,6 +44,10 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     // Selectable and enabled, never editable: only commands write cells.
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // A cell set by a program (a script or a test filling a list), as a
+    // table model's cells can be; the view offers no editing, and what a user
+    // changes goes through the undo commands.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 

@@ -711,6 +711,26 @@ private Q_SLOTS:
         QCOMPARE(path.count(), 1);
         QCOMPARE(path.at(0).at(0).toString(), QStringLiteral("army.gvr"));
     }
+
+    // Cells set through the table model's own interface, as a program driving
+    // the grid does: the cell, the signal and the totals follow.
+    void cellsSetThroughTheTableModel()
+    {
+        ArmyListModel model;
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(model.setData(model.index(2, kCostColumn - 1), QStringLiteral("45")));
+        QVERIFY(model.setData(model.index(2, kCodeColumn - 1), QStringLiteral("T")));
+        QCOMPARE(model.cellText(kCostColumn, 3), QStringLiteral("45"));
+        QCOMPARE(model.data(model.index(2, kCodeColumn - 1)).toString(), QStringLiteral("T"));
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.first().at(0).toModelIndex(), model.index(2, kCostColumn - 1));
+        QCOMPARE(model.pointsCaption(Troops), QStringLiteral("45"));
+        QCOMPARE(model.slotsCaption(Troops), QStringLiteral("1"));
+        QVERIFY(model.isModified());
+        QVERIFY(!model.setData(model.index(2, 0), QStringLiteral("x"), Qt::ToolTipRole));
+        QVERIFY(!model.setData(QModelIndex(), QStringLiteral("x")));
+        QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestArmyListModel)
