@@ -4,6 +4,9 @@
 #include "widgets/controlkinds.h"
 
 #include <QGroupBox>
+
+#include <algorithm>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +64,7 @@ void EntryPage::addFrame(QWidget *page)
     QWidget *buttonBox = frame(box, {}, layout::kCharacterPasteBox, decl_->prefix + QStringLiteral("PasteBox"));
     paste_ = new QPushButton(QCoreApplication::translate("catalogue", "Paste"), buttonBox);
     paste_->setObjectName(decl_->pasteName());
+    paste_->setAccessibleName(QCoreApplication::translate("catalogue", "Paste %1").arg(entryName()));
     paste_->setGeometry(layout::kCharacterPaste);
 }
 
@@ -73,13 +77,68 @@ void EntryPage::addBox(const BoxDecl &box, QWidget *page)
         return;
     const bool framed = !box.caption.isEmpty();
     QWidget *parent = framed ? frame(host, translated(box.caption), box.place, boxName(*decl_, box)) : host;
+    // A box on an inner page is told apart from its namesakes on the other pages by that page's tab.
+    QString spokenBox = framed ? translated(box.caption) : QString();
+    QString pageCaption;
+    if (!box.onPage.isEmpty()) {
+        for (const BoxDecl &other : decl_->boxes)
+            for (const ControlDecl &c : other.controls)
+                if (const qsizetype at = c.pageNames.indexOf(box.onPage); at >= 0 && at < c.items.size())
+                    pageCaption = translated(c.items[at]);
+        if (!pageCaption.isEmpty())
+            spokenBox = spokenBox.isEmpty()
+                            ? pageCaption
+                            : QCoreApplication::translate("catalogue", "%1, %2").arg(pageCaption, spokenBox);
+    }
+    const auto unlabelled = std::count_if(box.controls.begin(), box.controls.end(),
+                                          [](const ControlDecl &c) { return c.label.isEmpty(); });
+    int ordinal = 0;
     for (int line = 0; line < int(box.controls.size()); ++line) {
         const ControlDecl &c = box.controls[line];
         QWidget *widget = controlKind(c.kind).make(
             c, framed ? ControlSlot{parent, parent->rect(), line, true} : ControlSlot{host, box.place, 0, false});
         widget->setObjectName(c.name);
+        if (c.label.isEmpty() && unlabelled > 1)
+            ++ordinal;
+        QString accessible = accessibleNameOf(c, spokenBox, c.label.isEmpty() && unlabelled > 1 ? ordinal : 0);
+        if (accessible.isEmpty() && !pageCaption.isEmpty())
+            accessible = c.label.isEmpty() ? spokenBox : translated(c.label);
+        if (!pageCaption.isEmpty() && !accessible.startsWith(pageCaption))
+            accessible = QCoreApplication::translate("catalogue", "%1, %2").arg(pageCaption, accessible);
+        if (!accessible.isEmpty())
+            widget->setAccessibleName(accessible);
         controls_.insert(c.name, widget);
     }
+}
+
+QString EntryPage::entryName() const
+{
+    return translated(decl_->frame ? decl_->frame->name : decl_->page.last());
+}
+
+QString EntryPage::accessibleNameOf(const ControlDecl &control, const QString &boxCaption, int ordinal) const
+{
+    if (ordinal > 0 && !boxCaption.isEmpty() && control.kind != ControlKind::CheckList)
+        return QCoreApplication::translate("catalogue", "%1 %2").arg(boxCaption).arg(ordinal);
+    switch (control.kind) {
+    case ControlKind::CheckList:
+        // "Equipment" or "Vehicle upgrades" alone would not say whose.
+        return QCoreApplication::translate("catalogue", "%1 %2")
+            .arg(entryName(), boxCaption.isEmpty() ? QCoreApplication::translate("catalogue", "equipment")
+                                                   : boxCaption.toLower());
+    case ControlKind::Counter:
+    case ControlKind::DropDown:
+        // By their own captions, not the box's they share.
+        return control.label.isEmpty() ? boxCaption : translated(control.label);
+    case ControlKind::ModelCount:
+    case ControlKind::TrackBar:
+    case ControlKind::PageSet:
+        return boxCaption.isEmpty() ? entryName() : boxCaption;
+    case ControlKind::RadioGroup:
+    case ControlKind::CheckBox:
+        break;  // a group's title and a box's text already name them
+    }
+    return {};
 }
 
 void EntryPage::addSummary(QWidget *page)
@@ -91,6 +150,7 @@ void EntryPage::addSummary(QWidget *page)
     pointsLabel->setGeometry(layout::kPointsLabel);
     points_ = new QLineEdit(summary);
     points_->setObjectName(decl_->pointsName());
+    points_->setAccessibleName(QCoreApplication::translate("catalogue", "%1 points").arg(entryName()));
     points_->setGeometry(layout::kPointsField);
     points_->setText(pointsText(*decl_, EntryState::initial(*decl_)));
     points_->setReadOnly(!decl_->editablePoints);
@@ -103,6 +163,7 @@ void EntryPage::addSummary(QWidget *page)
     }
     paste_ = new QPushButton(QCoreApplication::translate("catalogue", "Paste"), summary);
     paste_->setObjectName(decl_->pasteName());
+    paste_->setAccessibleName(QCoreApplication::translate("catalogue", "Paste %1").arg(entryName()));
     paste_->setGeometry(layout::kSummaryPaste);
 }
 

@@ -39,6 +39,13 @@ public:
 
 private:
     void addNotes(QWidget *page) const;
+    // What a screen reader calls the entry and each of its controls, said
+    // without seeing the page: "Warboss equipment", "Ammo runt", "Warboss
+    // points", "Paste Warboss".
+    QString entryName() const;
+    // `ordinal` numbers the unlabelled controls of a box that holds several
+    // (1, 2, ...); 0 when the box holds one.
+    QString accessibleNameOf(const ControlDecl &control, const QString &boxCaption, int ordinal) const;
     void addFrame(QWidget *page);
     void addBox(const BoxDecl &box, QWidget *page);
     void addSummary(QWidget *page);
