@@ -19,20 +19,12 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include "gridtesting.h"
 #include "testsupport.h"
 
-namespace {
+using gridtesting::makeRow;
 
-army::Row makeRow(const QString &name, const QString &cost, const QString &code)
-{
-    army::Row row;
-    army::cell(row, 1) = name;
-    army::cell(row, 2) = QStringLiteral("4");
-    army::cell(row, 11) = name + QStringLiteral(" gear");
-    army::cell(row, 12) = cost;
-    army::cell(row, 13) = code;
-    return row;
-}
+namespace {
 
 // Everything undo must put back: the document, the current row, the totals.
 struct Seen {

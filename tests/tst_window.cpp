@@ -19,22 +19,14 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include "gridtesting.h"
 #include "testsupport.h"
+
+using gridtesting::makeRow;
 
 using testsupport::DialogAnswers;
 
 namespace {
-
-army::Row makeRow(const QString &name, const QString &cost, const QString &code)
-{
-    army::Row row;
-    army::cell(row, 1) = name;
-    army::cell(row, 2) = QStringLiteral("4");
-    army::cell(row, 11) = name + QStringLiteral(" gear");
-    army::cell(row, 12) = cost;
-    army::cell(row, 13) = code;
-    return row;
-}
 
 QStringList names(const TOrks &w, int count)
 {
