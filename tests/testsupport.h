@@ -2,6 +2,7 @@
 // Small helpers shared by the test programs.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -188,6 +189,17 @@ inline void acceptNextMessage(QString *text, QString *title = nullptr)
             dialog->reject();
         }
     });
+}
+
+// What a screen reader is told a control is called. A drop-down's interface
+// gives its current item as its name on this platform (readers take the name
+// from the widget there), so the widget's own name is read first.
+inline QString accessibleNameOf(QWidget *widget)
+{
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
 }
 
 } // namespace testsupport

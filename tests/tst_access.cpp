@@ -11,18 +11,16 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "testsupport.h"
+
+using testsupport::accessibleNameOf;
+
 namespace {
 
 QChar mnemonicOf(const QString &text)
 {
     const qsizetype at = text.indexOf(u'&');
     return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
-}
-
-QString accessibleNameOf(QObject *object)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
-    return face ? face->text(QAccessible::Name) : QString();
 }
 
 } // namespace

@@ -10,22 +10,11 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "testsupport.h"
+
 using namespace entrytesting;
 
-namespace {
-
-// What a screen reader is told the control is called. A drop-down's
-// interface gives its current item as its name on this platform (readers take
-// the name from the widget there), so the widget's own name is read first.
-QString accessibleNameOf(QWidget *widget)
-{
-    if (!widget->accessibleName().isEmpty())
-        return widget->accessibleName();
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(QAccessible::Name) : QString();
-}
-
-} // namespace
+using testsupport::accessibleNameOf;
 
 class TestAccessCatalogue : public QObject
 {
