@@ -58,7 +58,7 @@ TForm3::TForm3(QWidget *parent)
     creditsFont.setBold(true);
     creditsFont.setUnderline(true);
     credits->setFont(creditsFont);
-    const QStringList thanks = artwork::creditLines();
+    const QStringList thanks = app::artwork::creditLines();
     for (int i = 0; i < thanks.size(); ++i)
         line(3 + i, thanks[i], 177 + 16 * i);
 }
@@ -93,7 +93,7 @@ void TForm3::keyPressEvent(QKeyEvent *event)
 void TForm3::showEvent(QShowEvent *event)
 {
     if (picture_->pixmap().isNull())
-        picture_->setPixmap(artwork::aboutPicture());
+        picture_->setPixmap(app::artwork::aboutPicture());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect area = screen->availableGeometry();
         move(area.center() - rect().center());

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace artwork {
+namespace app::artwork {
 
 namespace {
 
@@ -195,4 +195,4 @@ QStringList creditLines()
             QStringLiteral("this program.")};
 }
 
-} // namespace artwork
+} // namespace app::artwork

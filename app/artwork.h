@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QStringList>
 
-namespace artwork {
+namespace app::artwork {
 
 QPixmap mainLogo();     // 87 x 43
 QPixmap bannerLogo();   // 87 x 22
@@ -20,4 +20,4 @@ QIcon glyph(Glyph which);
 QStringList noticeLines();  // the three lines of the trademark notice
 QStringList creditLines();  // the six lines of thanks in the about box
 
-} // namespace artwork
+} // namespace app::artwork

@@ -19,7 +19,7 @@
 
 #include <optional>
 
-namespace cli {
+namespace app::cli {
 
 namespace {
 
@@ -87,7 +87,7 @@ Request error(const QString &text)
 
 // What a fresh window holds once it has opened the file and recomputed its totals.
 struct OpenedList {
-    army::Document document;
+    armylist::Document document;
     QString totalCaption;
 };
 
@@ -100,7 +100,7 @@ QString aboutFile(const QString &path, const QString &message)
 std::optional<OpenedList> openAsFreshWindow(const QString &path, QString *failure)
 {
     // The window's start: empty header fields, today's date and an empty grid.
-    army::Document fresh;
+    armylist::Document fresh;
     fresh.date = QDate::currentDate();
     const files::OpenOutcome opened = files::openList(path, fresh, {});
     if (!opened.error.isEmpty()) {
@@ -115,9 +115,9 @@ std::optional<OpenedList> openAsFreshWindow(const QString &path, QString *failur
         return std::nullopt;
     }
 
-    const army::TotalsResult totals = army::computeTotals(read.document.rows);
+    const armylist::TotalsResult totals = armylist::computeTotals(read.document.rows);
     if (!totals.totals) {
-        *failure = aboutFile(path, army::notAnIntegerMessage(totals.badCost));
+        *failure = aboutFile(path, armylist::notAnIntegerMessage(totals.badCost));
         return std::nullopt;
     }
     return OpenedList{read.document, QString::number(totals.totals->totalPoints())};
@@ -128,9 +128,9 @@ std::optional<OpenedList> openAsFreshWindow(const QString &path, QString *failur
 // not at all, and nothing left behind when the program is stopped.
 std::optional<QByteArray> sheetPdf(const OpenedList &list, const QString &output, QString *failure)
 {
-    report::Report sheet = report::armySheet(kWebAddress);
-    report::fillSheet(sheet, list.document, list.totalCaption, kWebAddress);
-    QByteArray bytes = report::pdfDocument(sheet);
+    sheet::Report sheet = sheet::armySheet(kWebAddress);
+    sheet::fillSheet(sheet, list.document, list.totalCaption, kWebAddress);
+    QByteArray bytes = print::pdfDocument(sheet);
     if (bytes.isEmpty()) {
         *failure = files::cannotWriteMessage(output, QCoreApplication::translate("cli", "the sheet could not be drawn"));
         return std::nullopt;
@@ -382,4 +382,4 @@ void startWindow(TOrks &window, const QString &path, bool recovery)
     });
 }
 
-} // namespace cli
+} // namespace app::cli

@@ -19,7 +19,7 @@
 class QTextStream;
 class TOrks;
 
-namespace cli {
+namespace app::cli {
 
 enum class Action { Window, ExportHtml, ExportSkv, PrintPdf, Help, Version, Error };
 
@@ -69,4 +69,4 @@ int convert(const Request &request, QTextStream &errors);
 // gave that path: the same merge and messages.
 void startWindow(TOrks &window, const QString &path, bool recovery = false);
 
-} // namespace cli
+} // namespace app::cli

@@ -19,30 +19,30 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(GORVANE_VERSION));
-    const QStringList arguments = cli::arguments(argc, argv);
+    const QStringList arguments = app::cli::arguments(argc, argv);
     // Read before the application object exists: a conversion must not ask
     // for a display, and neither must --help.
-    const cli::Request request = cli::parseArguments(arguments);
+    const app::cli::Request request = app::cli::parseArguments(arguments);
 
     const QString programName = QFileInfo(arguments.value(0, QStringLiteral("gorvane"))).fileName();
-    if (request.action == cli::Action::Help || request.action == cli::Action::Version ||
-        request.action == cli::Action::Error)
-        return cli::answer(request, programName);
+    if (request.action == app::cli::Action::Help || request.action == app::cli::Action::Version ||
+        request.action == app::cli::Action::Error)
+        return app::cli::answer(request, programName);
 
-    if (cli::isConversion(request.action)) {
+    if (app::cli::isConversion(request.action)) {
         std::vector<char *> withoutPlatform;
-        cli::useOffscreenPlatform(argc, argv, withoutPlatform);
+        app::cli::useOffscreenPlatform(argc, argv, withoutPlatform);
         QApplication application(argc, argv);
         QTextStream errors(stderr);
-        return cli::convert(request, errors);
+        return app::cli::convert(request, errors);
     }
 
-    if (!cli::hasDisplay(arguments)) {
-        QTextStream(stderr) << cli::noDisplayMessage(programName) << '\n';
+    if (!app::cli::hasDisplay(arguments)) {
+        QTextStream(stderr) << app::cli::noDisplayMessage(programName) << '\n';
         return 1;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(kAppTitle);
+    QApplication::setApplicationName(app::kAppTitle);
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.gorvane"));
 
@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     orks.attachForms(&reportForm, &form3);
 
     orks.restoreWindowState();
-    cli::startWindow(orks, request.input, /*recovery=*/true);
+    app::cli::startWindow(orks, request.input, /*recovery=*/true);
     const int status = QApplication::exec();
     orks.saveWindowState();
     return status;

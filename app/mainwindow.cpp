@@ -81,7 +81,7 @@ TOrks::TOrks(QWidget *parent)
                               Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Orks"));
-    setWindowTitle(kAppTitle);
+    setWindowTitle(app::kAppTitle);
     setFont(windowFont());
 
     auto *client = new QWidget(this);
@@ -92,7 +92,7 @@ TOrks::TOrks(QWidget *parent)
     client_ = client;
 
     // The list starts empty, dated today, and counts as saved.
-    list_ = new army::ArmyListModel(this);
+    list_ = new armylist::ArmyListModel(this);
     list_->setDate(QDate::currentDate());
     list_->markSaved();
     undoStack_ = new QUndoStack(this);
@@ -100,9 +100,9 @@ TOrks::TOrks(QWidget *parent)
     buildLayout(client);
     FormCreate();
     bindHeader();
-    connect(list_, &army::ArmyListModel::totalsChanged, this, &TOrks::showTotals);
-    connect(list_, &army::ArmyListModel::modifiedChanged, this, &TOrks::updateModifiedMark);
-    connect(list_, &army::ArmyListModel::filePathChanged, this, &TOrks::updateModifiedMark);
+    connect(list_, &armylist::ArmyListModel::totalsChanged, this, &TOrks::showTotals);
+    connect(list_, &armylist::ArmyListModel::modifiedChanged, this, &TOrks::updateModifiedMark);
+    connect(list_, &armylist::ArmyListModel::filePathChanged, this, &TOrks::updateModifiedMark);
     nameForScreenReaders();
     // F10, and Alt pressed and let go alone, reach the menu bar.
     auto *menuKey = new QAction(this);
@@ -169,7 +169,7 @@ void TOrks::nameForScreenReaders()
     ArmyGrid_->setAccessibleName(tr("Army list"));
     static const char *const categories[] = {QT_TR_NOOP("HQ"), QT_TR_NOOP("Elites"), QT_TR_NOOP("Troops"),
                                              QT_TR_NOOP("Fast Attack"), QT_TR_NOOP("Heavy Support")};
-    for (int c = 0; c < army::CategoryCount; ++c) {
+    for (int c = 0; c < armylist::CategoryCount; ++c) {
         slotLabels[c]->setAccessibleName(tr("%1 slots").arg(tr(categories[c])));
         pointsLabels[c]->setAccessibleName(tr("%1 points").arg(tr(categories[c])));
     }
@@ -189,7 +189,7 @@ void TOrks::placeForSize(QSize clientSize)
         widget->setGeometry(place.translated(0, taller));
     for (const auto &[widget, place] : widening_)
         widget->setGeometry(place.adjusted(0, 0, wider, widget == ArmyGrid_ ? taller : 0));
-    ArmyGrid_->setColumnWidthOf(army::kEquipmentColumn, kEquipmentWidth + wider);
+    ArmyGrid_->setColumnWidthOf(armylist::kEquipmentColumn, kEquipmentWidth + wider);
 }
 
 TOrks::~TOrks() = default;
@@ -302,7 +302,7 @@ void TOrks::buildLayout(QWidget *client)
     auto *image6 = new QLabel(client);
     image6->setObjectName(QStringLiteral("Image6"));
     image6->setGeometry(9, 9, 87, 43);
-    image6->setPixmap(artwork::mainLogo());
+    image6->setPixmap(app::artwork::mainLogo());
 
     label(client, QStringLiteral("Label15"), tr("version 1.0"), {8, 56, 89, 13},
           Qt::AlignCenter);
@@ -311,7 +311,7 @@ void TOrks::buildLayout(QWidget *client)
     auto *image1 = new QLabel(client);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(9, 74, 87, 22);
-    image1->setPixmap(artwork::bannerLogo());
+    image1->setPixmap(app::artwork::bannerLogo());
 
     label(client, QStringLiteral("ArmyNameLabel"), tr("Armyname"), {8, 124, 89, 15});
     ArmyName = new QLineEdit(client);
@@ -329,26 +329,26 @@ void TOrks::buildLayout(QWidget *client)
     Date->setGeometry(8, 220, 89, 21);
     Date->setCalendarPopup(true);
 
-    catalogue_ = new Catalogue(client);
-    connect(catalogue_, &Catalogue::pasteRequested, this, &TOrks::pasteRow);
+    catalogue_ = new widgets::Catalogue(client);
+    connect(catalogue_, &widgets::Catalogue::pasteRequested, this, &TOrks::pasteRow);
     PageControl1 = catalogue_->pageControl();
     PageControl1->setGeometry(104, 8, 481, 233);
 
     bevel(client, "Bevel1", {8, 248, 577, 9}, QFrame::HLine, QFrame::Sunken);
 
-    ArmyGrid_ = new ArmyGrid(client);
+    ArmyGrid_ = new widgets::ArmyGrid(client);
     ArmyGrid_->setObjectName(QStringLiteral("ArmyGrid"));
     ArmyGrid_->setListModel(list_);
     ArmyGrid_->setGeometry(8, 256, 577, 109);
-    CompactStyle::apply(ArmyGrid_->horizontalHeader(), false);
-    connect(ArmyGrid_, &ArmyGrid::popupMenuRequested, this,
+    widgets::CompactStyle::apply(ArmyGrid_->horizontalHeader(), false);
+    connect(ArmyGrid_, &widgets::ArmyGrid::popupMenuRequested, this,
             [this](const QPoint &globalPos) { PopupMenu1->popup(globalPos); });
     ArmyGrid_->addActions(gridActions_);
-    connect(ArmyGrid_, &ArmyGrid::rowMoveRequested, this,
-            [this](int from, int to) { change(new army::MoveRowCommand(list_, from, to)); });
+    connect(ArmyGrid_, &widgets::ArmyGrid::rowMoveRequested, this,
+            [this](int from, int to) { change(new armylist::MoveRowCommand(list_, from, to)); });
 
     bevel(client, "Bevel50", {8, 370, 145, 51}, QFrame::Panel, QFrame::Raised);
-    const QStringList notice = artwork::noticeLines();
+    const QStringList notice = app::artwork::noticeLines();
     for (int i = 0; i < notice.size(); ++i)
         label(client, QStringLiteral("Notice%1").arg(i + 1), notice[i], {16, 373 + 16 * i, 129, 13},
               Qt::AlignCenter);
@@ -372,13 +372,13 @@ void TOrks::buildButtons(QWidget *client)
         const char *caption;
         QRect geometry;
         void (TOrks::*handler)();
-        artwork::Glyph glyph;
+        app::artwork::Glyph glyph;
     };
     const ButtonDecl buttons[] = {
-        {"BitBtn1", QT_TR_NOOP("Save"), {160, 370, 64, 25}, &TOrks::SaveCurrent1Click, artwork::Glyph::Save},
-        {"BitBtn3", QT_TR_NOOP("Print"), {225, 370, 64, 25}, &TOrks::Index1Click, artwork::Glyph::Print},
-        {"BitBtn2", QT_TR_NOOP("HTM"), {160, 396, 64, 25}, &TOrks::SaveAsHTMfile1Click, artwork::Glyph::Html},
-        {"BitBtn4", QT_TR_NOOP("SKV"), {225, 396, 64, 25}, &TOrks::SaveAsSKVfile1Click, artwork::Glyph::Table},
+        {"BitBtn1", QT_TR_NOOP("Save"), {160, 370, 64, 25}, &TOrks::SaveCurrent1Click, app::artwork::Glyph::Save},
+        {"BitBtn3", QT_TR_NOOP("Print"), {225, 370, 64, 25}, &TOrks::Index1Click, app::artwork::Glyph::Print},
+        {"BitBtn2", QT_TR_NOOP("HTM"), {160, 396, 64, 25}, &TOrks::SaveAsHTMfile1Click, app::artwork::Glyph::Html},
+        {"BitBtn4", QT_TR_NOOP("SKV"), {225, 396, 64, 25}, &TOrks::SaveAsSKVfile1Click, app::artwork::Glyph::Table},
     };
     QWidget *previous = ArmyGrid_;
     setTabOrder(ArmyName, Author);
@@ -389,7 +389,7 @@ void TOrks::buildButtons(QWidget *client)
         auto *button = new QPushButton(tr(decl.caption), client);
         button->setObjectName(QLatin1String(decl.name));
         button->setGeometry(decl.geometry);
-        button->setIcon(artwork::glyph(decl.glyph));
+        button->setIcon(app::artwork::glyph(decl.glyph));
         button->setIconSize(QSize(16, 16));
         connect(button, &QPushButton::clicked, this, decl.handler);
         setTabOrder(previous, button);
@@ -424,7 +424,7 @@ void TOrks::buildTotals(QWidget *client)
         place(column, 0, QStringLiteral("TotalsTitle%1").arg(column), titles[column]);
     place(0, 1, QStringLiteral("SlotsTitle"), tr("Slots"));
     place(0, 2, QStringLiteral("PointsTitle"), tr("Points"));
-    for (int c = 0; c < army::CategoryCount; ++c) {
+    for (int c = 0; c < armylist::CategoryCount; ++c) {
         slotLabels[c] = place(c + 1, 1, QLatin1String(slotNames[c]), QStringLiteral("0"));
         pointsLabels[c] = place(c + 1, 2, QLatin1String(pointNames[c]), QStringLiteral("0"));
     }
@@ -488,18 +488,18 @@ QString TOrks::runFileDialog(FileDialog which)
 
 void TOrks::FormCreate()
 {
-    Date->setDisplayFormat(army::shortDateFormat());
+    Date->setDisplayFormat(armylist::shortDateFormat());
     Date->setDate(list_->date());
 
     ArmyGrid_->setColumnWidthOf(0, 8);
     ArmyGrid_->setColumnWidthOf(1, 92);
-    ArmyGrid_->setColumnWidthOf(army::kEquipmentColumn, kEquipmentWidth);
+    ArmyGrid_->setColumnWidthOf(armylist::kEquipmentColumn, kEquipmentWidth);
     ArmyGrid_->setColumnWidthOf(12, 24);
     // The drop-down lists of the catalogue start on their first item as
     // declared, without a recompute: nothing more to do here for them.
 }
 
-const army::Document &TOrks::document() const
+const armylist::Document &TOrks::document() const
 {
     return list_->document();
 }
@@ -511,9 +511,9 @@ QString TOrks::totalCaption() const
 
 void TOrks::showTotals()
 {
-    for (int c = 0; c < army::CategoryCount; ++c) {
-        pointsLabels[c]->setText(list_->pointsCaption(army::Category(c)));
-        slotLabels[c]->setText(list_->slotsCaption(army::Category(c)));
+    for (int c = 0; c < armylist::CategoryCount; ++c) {
+        pointsLabels[c]->setText(list_->pointsCaption(armylist::Category(c)));
+        slotLabels[c]->setText(list_->slotsCaption(armylist::Category(c)));
     }
     Total->setText(list_->totalPointsCaption());
     TotalC->setText(list_->totalSlotsCaption());
@@ -525,7 +525,7 @@ void TOrks::CalcClick()
 {
     showTotals();
     if (!list_->badCost().isEmpty())
-        showMessage(this, army::notAnIntegerMessage(list_->badCost()));
+        app::showMessage(this, armylist::notAnIntegerMessage(list_->badCost()));
 }
 
 void TOrks::change(QUndoCommand *command)
@@ -533,51 +533,51 @@ void TOrks::change(QUndoCommand *command)
     undoStack_->push(command);
 }
 
-void TOrks::pasteRow(const army::Row &row)
+void TOrks::pasteRow(const armylist::Row &row)
 {
-    change(new army::PasteCommand(list_, row));
+    change(new armylist::PasteCommand(list_, row));
     CalcClick();
 }
 
 void TOrks::Delete1Click()
 {
-    change(new army::ClearRowCommand(list_, list_->currentRow()));
+    change(new armylist::ClearRowCommand(list_, list_->currentRow()));
     CalcClick();
 }
 
 void TOrks::Clearall1Click()
 {
-    change(new army::ClearAllCommand(list_));
+    change(new armylist::ClearAllCommand(list_));
     CalcClick();
 }
 
 void TOrks::bindHeader()
 {
-    using Field = army::HeaderEditCommand::Field;
+    using Field = armylist::HeaderEditCommand::Field;
     // A field that differs from the list was edited (typed, or set by a
     // program driving the window): that is a change of the list. A field set
     // from the list (undo, opening) already agrees with it.
     connect(ArmyName, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text != list_->name())
-            change(new army::HeaderEditCommand(list_, Field::Name, text));
+            change(new armylist::HeaderEditCommand(list_, Field::Name, text));
     });
     connect(Author, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text != list_->author())
-            change(new army::HeaderEditCommand(list_, Field::Author, text));
+            change(new armylist::HeaderEditCommand(list_, Field::Author, text));
     });
     connect(Date, &QDateEdit::dateChanged, this, [this](QDate date) {
         if (date != list_->date())
-            change(new army::HeaderEditCommand(list_, Field::Date, date));
+            change(new armylist::HeaderEditCommand(list_, Field::Date, date));
     });
-    connect(list_, &army::ArmyListModel::nameChanged, this, [this](const QString &name) {
+    connect(list_, &armylist::ArmyListModel::nameChanged, this, [this](const QString &name) {
         if (ArmyName->text() != name)
             ArmyName->setText(name);
     });
-    connect(list_, &army::ArmyListModel::authorChanged, this, [this](const QString &author) {
+    connect(list_, &armylist::ArmyListModel::authorChanged, this, [this](const QString &author) {
         if (Author->text() != author)
             Author->setText(author);
     });
-    connect(list_, &army::ArmyListModel::dateChanged, this, [this](QDate date) {
+    connect(list_, &armylist::ArmyListModel::dateChanged, this, [this](QDate date) {
         if (Date->date() != date)
             Date->setDate(date);
     });
@@ -596,9 +596,9 @@ void TOrks::updateModifiedMark()
     const bool changed = listChanged();
     const QString file = list_->filePath().isEmpty() ? QString() : QFileInfo(list_->filePath()).fileName();
     if (file.isEmpty())
-        setWindowTitle(changed ? kAppTitle + QStringLiteral("[*]") : kAppTitle);
+        setWindowTitle(changed ? app::kAppTitle + QStringLiteral("[*]") : app::kAppTitle);
     else
-        setWindowTitle(file + QStringLiteral("[*] - ") + kAppTitle);
+        setWindowTitle(file + QStringLiteral("[*] - ") + app::kAppTitle);
     setWindowModified(changed);
 }
 
@@ -623,7 +623,7 @@ void TOrks::showEvent(QShowEvent *event)
 
 void TOrks::Index2Click()
 {
-    showMessage(this, tr("Not help is available as of yet. Check %1 for the latest information.").arg(kWebAddress));
+    app::showMessage(this, tr("Not help is available as of yet. Check %1 for the latest information.").arg(app::kWebAddress));
 }
 
 void TOrks::attachForms(TReportForm *report, TForm3 *about)

@@ -28,7 +28,6 @@
 #include <array>
 #include <memory>
 
-class ArmyGrid;
 class QDateEdit;
 class QFileDialog;
 class QLabel;
@@ -39,7 +38,6 @@ class QTabWidget;
 class QUndoStack;
 class TForm3;
 class TReportForm;
-class Catalogue;
 class QUndoCommand;
 class QTimer;
 
@@ -47,7 +45,12 @@ namespace files {
 class RecoveryStore;
 }
 
-namespace army {
+namespace widgets {
+class ArmyGrid;
+class Catalogue;
+}
+
+namespace armylist {
 class ArmyListModel;
 }
 
@@ -64,11 +67,11 @@ public:
     TReportForm *reportForm();
     TForm3 *aboutForm();
 
-    ArmyGrid *grid() const { return ArmyGrid_; }
-    army::ArmyListModel *listModel() const { return list_; }
+    widgets::ArmyGrid *grid() const { return ArmyGrid_; }
+    armylist::ArmyListModel *listModel() const { return list_; }
 
     // The list.
-    const army::Document &document() const;
+    const armylist::Document &document() const;
     // Opens an army-list file as "Open..." does once its dialog gave the path:
     // the same merge, the same messages, and the totals recomputed.
     void openFile(const QString &path);
@@ -78,7 +81,7 @@ public:
 
     // Writes an entry's row into the current row, moves on to the next row
     // unless this is the last, and recomputes the totals.
-    void pasteRow(const army::Row &row);
+    void pasteRow(const armylist::Row &row);
 
     // True while the list (grid, name, author or date) differs from what was
     // last saved or opened.
@@ -167,7 +170,7 @@ private:
     QString runFileDialog(FileDialog which);
     void exportList(files::ExportKind kind);
 
-    ArmyGrid *ArmyGrid_ = nullptr;
+    widgets::ArmyGrid *ArmyGrid_ = nullptr;
     QLineEdit *ArmyName = nullptr;
     QLineEdit *Author = nullptr;
     QDateEdit *Date = nullptr;
@@ -188,13 +191,13 @@ private:
     std::array<QFileDialog *, 4> fileDialogs_{};
 
     // Points labels HQ, E, T, FA, HS and slot labels HQC, EC, TC, FAC, HSC.
-    std::array<QLabel *, army::CategoryCount> pointsLabels{};
-    std::array<QLabel *, army::CategoryCount> slotLabels{};
+    std::array<QLabel *, armylist::CategoryCount> pointsLabels{};
+    std::array<QLabel *, armylist::CategoryCount> slotLabels{};
     QLabel *Total = nullptr;
     QLabel *TotalC = nullptr;
 
-    Catalogue *catalogue_ = nullptr;
-    army::ArmyListModel *list_ = nullptr;
+    widgets::Catalogue *catalogue_ = nullptr;
+    armylist::ArmyListModel *list_ = nullptr;
     QUndoStack *undoStack_ = nullptr;
     TReportForm *report_ = nullptr;
     TForm3 *about_ = nullptr;

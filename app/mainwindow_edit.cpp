@@ -15,9 +15,9 @@
 
 bool TOrks::refuseWhenFull()
 {
-    if (army::canInsertRow(*list_))
+    if (armylist::canInsertRow(*list_))
         return false;
-    showMessage(this, tr("Row 40 holds a unit, and a new row would push it off the list. "
+    app::showMessage(this, tr("Row 40 holds a unit, and a new row would push it off the list. "
                          "Clear or delete a row first."));
     return true;
 }
@@ -26,7 +26,7 @@ void TOrks::InsertRow1Click()
 {
     if (refuseWhenFull())
         return;
-    change(new army::InsertRowCommand(list_, list_->currentRow()));
+    change(new armylist::InsertRowCommand(list_, list_->currentRow()));
     CalcClick();
 }
 
@@ -34,13 +34,13 @@ void TOrks::DuplicateRow1Click()
 {
     if (refuseWhenFull())
         return;
-    change(new army::DuplicateRowCommand(list_, list_->currentRow()));
+    change(new armylist::DuplicateRowCommand(list_, list_->currentRow()));
     CalcClick();
 }
 
 void TOrks::DeleteRow1Click()
 {
-    change(new army::DeleteRowCommand(list_, list_->currentRow()));
+    change(new armylist::DeleteRowCommand(list_, list_->currentRow()));
     CalcClick();
 }
 
@@ -48,15 +48,15 @@ void TOrks::MoveUp1Click()
 {
     const int row = list_->currentRow();
     if (row > 1)
-        change(new army::MoveRowCommand(list_, row, row - 1));
+        change(new armylist::MoveRowCommand(list_, row, row - 1));
     CalcClick();
 }
 
 void TOrks::MoveDown1Click()
 {
     const int row = list_->currentRow();
-    if (row < army::kRows)
-        change(new army::MoveRowCommand(list_, row, row + 1));
+    if (row < armylist::kRows)
+        change(new armylist::MoveRowCommand(list_, row, row + 1));
     CalcClick();
 }
 
@@ -77,5 +77,5 @@ void TOrks::CopyRows1Click()
 void TOrks::CopyText1Click()
 {
     QGuiApplication::clipboard()->setText(
-        files::listAsForumText(list_->document(), army::dateText(list_->date()), list_->totalsResult()));
+        files::listAsForumText(list_->document(), armylist::dateText(list_->date()), list_->totalsResult()));
 }

@@ -24,7 +24,7 @@
 void TOrks::showOutcome(const files::Outcome &outcome)
 {
     if (!outcome.ok)
-        showMessage(this, outcome.message);
+        app::showMessage(this, outcome.message);
 }
 
 namespace {
@@ -66,12 +66,12 @@ void TOrks::SaveCurrent1Click()
 
 void TOrks::New1Click()
 {
-    army::Document empty;
+    armylist::Document empty;
     empty.date = QDate::currentDate();
     // Undoable, so it asks nothing; a list with unsaved changes stays marked
     // as changed, so that closing still asks about it.
     const bool unsaved = listChanged();
-    change(new army::ReplaceListCommand(list_, army::ReplaceListCommand::Kind::New, empty, QString(), !unsaved,
+    change(new armylist::ReplaceListCommand(list_, armylist::ReplaceListCommand::Kind::New, empty, QString(), !unsaved,
                                         unsaved));
     CalcClick();
 }
@@ -115,7 +115,7 @@ void TOrks::openRecent(const QString &path)
         QStringList recent = recentFiles();
         recent.removeAll(path);
         userSettings().setValue(QStringLiteral("recentFiles"), recent);
-        showMessage(this, tr("The army list %1 no longer exists; it was taken off the recent lists.").arg(path));
+        app::showMessage(this, tr("The army list %1 no longer exists; it was taken off the recent lists.").arg(path));
         return;
     }
     openFile(path);
@@ -156,16 +156,16 @@ void TOrks::openFile(const QString &path)
     context.latest = Date->maximumDate();
     const files::OpenOutcome opened = files::openList(path, list_->document(), context);
     if (!opened.error.isEmpty()) {
-        showMessage(this, opened.error);
+        app::showMessage(this, opened.error);
     } else {
         const files::ReadResult &read = opened.read;
         if (!read.refused) {
-            change(new army::ReplaceListCommand(list_, army::ReplaceListCommand::Kind::Open, read.document, path,
+            change(new armylist::ReplaceListCommand(list_, armylist::ReplaceListCommand::Kind::Open, read.document, path,
                                                 !read.cutShort, read.dateUnread));
             rememberRecent(path);
         }
         if (!read.message.isEmpty())
-            showMessage(this, read.message);
+            app::showMessage(this, read.message);
     }
     CalcClick();
 }
@@ -174,7 +174,7 @@ bool TOrks::maybeSave()
 {
     if (!listChanged())
         return true;
-    QMessageBox question(QMessageBox::Question, kAppTitle,
+    QMessageBox question(QMessageBox::Question, app::kAppTitle,
                          tr("Save changes to the army list before closing?"),
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("CloseQuestion"));
@@ -205,15 +205,15 @@ void TOrks::enableRecovery()
     connect(recoveryTimer_, &QTimer::timeout, this, &TOrks::writeRecovery);
     // A run of changes is written once a second at most, the last within a
     // second of its change; the change itself only starts the timer.
-    connect(list_, &army::ArmyListModel::listChanged, recoveryTimer_, [this] {
+    connect(list_, &armylist::ArmyListModel::listChanged, recoveryTimer_, [this] {
         if (!recoveryTimer_->isActive())
             recoveryTimer_->start();
     });
-    connect(list_, &army::ArmyListModel::filePathChanged, recoveryTimer_, [this] {
+    connect(list_, &armylist::ArmyListModel::filePathChanged, recoveryTimer_, [this] {
         if (!recoveryTimer_->isActive())
             recoveryTimer_->start();
     });
-    connect(list_, &army::ArmyListModel::modifiedChanged, this, [this](bool modified) {
+    connect(list_, &armylist::ArmyListModel::modifiedChanged, this, [this](bool modified) {
         if (!modified)
             recovery_->removeCopy();  // what is saved needs no copy
         else if (!recoveryTimer_->isActive())
@@ -237,7 +237,7 @@ bool TOrks::offerRecovery()
 {
     const QStringList copies = files::RecoveryStore::orphans();
     for (const QString &copy : copies) {
-        army::Document fresh;
+        armylist::Document fresh;
         fresh.date = QDate::currentDate();
         const files::RecoveryStore::Recovered recovered = files::RecoveryStore::read(copy, fresh);
         if (!recovered.error.isEmpty()) {
@@ -249,7 +249,7 @@ bool TOrks::offerRecovery()
             continue;
         }
         // The newest usable copy is offered; any others wait for the next start.
-        QMessageBox question(QMessageBox::Question, kAppTitle,
+        QMessageBox question(QMessageBox::Question, app::kAppTitle,
                              tr("Gorvane did not close normally. Restore the army list you were working on?"),
                              QMessageBox::NoButton, this);
         question.setObjectName(QStringLiteral("RecoveryQuestion"));

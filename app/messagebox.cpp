@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-void showMessage(QWidget *parent, const QString &text)
+void app::showMessage(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, kAppTitle, text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));

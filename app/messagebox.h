@@ -6,7 +6,11 @@
 
 class QWidget;
 
+namespace app {
+
 inline const QString kAppTitle = QStringLiteral("Gorvane: Orks");
 inline const QString kWebAddress = QStringLiteral("https://gorvane.example.org/");
 
 void showMessage(QWidget *parent, const QString &text);
+
+} // namespace app

@@ -3,7 +3,7 @@
 #include <limits>
 #include <numeric>
 
-namespace army {
+namespace armylist {
 
 const QStringList &columnTitles()
 {
@@ -96,4 +96,4 @@ TotalsResult computeTotals(const Rows &rows)
     return {totals, {}};
 }
 
-} // namespace army
+} // namespace armylist

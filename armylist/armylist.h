@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace army {
+namespace armylist {
 
 inline constexpr int kRows = 40;     // army rows 1..40
 inline constexpr int kColumns = 13;  // columns 1..13; column 0 is only the drag handle
@@ -79,4 +79,4 @@ CodeMeaning meaningOfCode(const QString &code);
 
 TotalsResult computeTotals(const Rows &rows);
 
-} // namespace army
+} // namespace armylist

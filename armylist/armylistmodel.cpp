@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace army {
+namespace armylist {
 
 namespace {
 
@@ -339,4 +339,4 @@ void ArmyListModel::updateModified()
     Q_EMIT modifiedChanged(modified_);
 }
 
-} // namespace army
+} // namespace armylist

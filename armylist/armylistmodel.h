@@ -21,7 +21,7 @@
 #include <QDate>
 #include <QString>
 
-namespace army {
+namespace armylist {
 
 class ArmyListModel : public QAbstractTableModel
 {
@@ -51,7 +51,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // Rows 1..40 and columns 1..13, as army::cell counts them.
+    // Rows 1..40 and columns 1..13, as armylist::cell counts them.
     const QString &cellText(int column, int row) const;
     const Row &row(int row) const;
     const Rows &rows() const { return document_.rows; }
@@ -133,4 +133,4 @@ private:
     bool modified_ = false;
 };
 
-} // namespace army
+} // namespace armylist

@@ -1,6 +1,6 @@
 #include "armylist/celltext.h"
 
-namespace army {
+namespace armylist {
 
 qsizetype reachingLength(QStringView line, qreal limit, const std::function<qreal(QStringView)> &measure)
 {
@@ -11,4 +11,4 @@ qsizetype reachingLength(QStringView line, qreal limit, const std::function<qrea
     return line.size();
 }
 
-} // namespace army
+} // namespace armylist

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace army {
+namespace armylist {
 
 // The first prefix that is measured; then twice as long, and so on.
 inline constexpr qsizetype kFirstMeasuredLength = 64;
@@ -20,4 +20,4 @@ inline constexpr qsizetype kFirstMeasuredLength = 64;
 // character, so nothing past that prefix can reach back within `limit`.
 qsizetype reachingLength(QStringView line, qreal limit, const std::function<qreal(QStringView)> &measure);
 
-} // namespace army
+} // namespace armylist

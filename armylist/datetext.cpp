@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace army {
+namespace armylist {
 
 namespace {
 
@@ -408,4 +408,4 @@ QString notADateMessage(const QString &text)
     return QStringLiteral("'%1' is not a valid date").arg(quotedExcerpt(text));
 }
 
-} // namespace army
+} // namespace armylist

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace army {
+namespace armylist {
 
 QString shortDateFormat(const QLocale &locale = QLocale());
 // The date as the window and the printed sheet show it.
@@ -38,7 +38,7 @@ QString writtenDateText(QDate date, const QLocale &locale = QLocale());
 std::optional<QDate> parseDateText(const QString &text, QDate today = QDate::currentDate(),
                                    const QLocale &locale = QLocale());
 
-// The text is quoted as army::quotedExcerpt gives it.
+// The text is quoted as armylist::quotedExcerpt gives it.
 QString notADateMessage(const QString &text);
 
-} // namespace army
+} // namespace armylist

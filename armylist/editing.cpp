@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace army {
+namespace armylist {
 
 void clearCells(Row &row)
 {
@@ -68,4 +68,4 @@ void deleteRow(Rows &rows, int at)
     rows.back() = Row{};
 }
 
-} // namespace army
+} // namespace armylist

@@ -4,7 +4,7 @@
 
 #include "armylist/armylist.h"
 
-namespace army {
+namespace armylist {
 
 // Empties columns 1 to 12 of the row; its code in column 13 stays.
 void clearCells(Row &row);
@@ -33,4 +33,4 @@ void duplicateRow(Rows &rows, int at);
 // row (all 13 cells) enters at 40.
 void deleteRow(Rows &rows, int at);
 
-} // namespace army
+} // namespace armylist

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace army {
+namespace armylist {
 
 namespace {
 
@@ -299,4 +299,4 @@ bool HeaderEditCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-} // namespace army
+} // namespace armylist

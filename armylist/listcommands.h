@@ -12,7 +12,7 @@
 #include <QUndoCommand>
 #include <QVariant>
 
-namespace army {
+namespace armylist {
 
 // Inserting or duplicating a row pushes row 40 off the list: allowed only
 // while row 40 holds no entry (a code left by a clear does not count).
@@ -184,4 +184,4 @@ private:
     QVariant new_;
 };
 
-} // namespace army
+} // namespace armylist

@@ -276,7 +276,7 @@ struct Gorvane {
         settle(&orks);
     }
 
-    Catalogue *catalogue() { return orks.findChild<Catalogue *>(); }
+    widgets::Catalogue *catalogue() { return orks.findChild<widgets::Catalogue *>(); }
     template<class T> T *child(const char *name) { return orks.findChild<T *>(QLatin1String(name)); }
 };
 
@@ -314,24 +314,24 @@ QWidget *showEntryPage(Gorvane &app, const QStringList &path)
 
 // A full list of 40 rows as the catalogue writes them; `variant` makes two
 // lists that differ in every row.
-army::Document fullList(int variant)
+armylist::Document fullList(int variant)
 {
-    army::Document doc;
+    armylist::Document doc;
     doc.name = QStringLiteral("Bad Moon Boyz %1").arg(variant);
     doc.author = QStringLiteral("Grukk");
     doc.date = QDate(2024, 3, 9);
-    for (int r = 1; r <= army::kRows; ++r) {
+    for (int r = 1; r <= armylist::kRows; ++r) {
         const QStringList cells{QStringLiteral("%1 Sluggaboyz").arg(10 + (r + variant) % 20),
                                 "4", "2", "3", "4", "1", "2", "2", "7", "6+",
                                 QStringLiteral("Slugga, Choppa, Stikkbombz, Nob with Power klaw and Bosspole, row %1").arg(r),
                                 QString::number(60 + r + variant), r % 3 ? "T" : "t"};
-        for (int c = 1; c <= army::kColumns; ++c)
-            army::cell(doc.rows, c, r) = cells[c - 1];
+        for (int c = 1; c <= armylist::kColumns; ++c)
+            armylist::cell(doc.rows, c, r) = cells[c - 1];
     }
     return doc;
 }
 
-void showList(TOrks &orks, const army::Document &doc)
+void showList(TOrks &orks, const armylist::Document &doc)
 {
     orks.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->setText(doc.name);
     orks.findChild<QLineEdit *>(QStringLiteral("Author"))->setText(doc.author);
@@ -341,9 +341,9 @@ void showList(TOrks &orks, const army::Document &doc)
 }
 
 // Fills the sheet as the print handler does.
-void fillSheet(TReportForm &form, const army::Document &doc, const QString &total)
+void fillSheet(TReportForm &form, const armylist::Document &doc, const QString &total)
 {
-    for (const report::Caption &caption : report::sheetCaptions(doc, total, kWebAddress))
+    for (const sheet::Caption &caption : sheet::sheetCaptions(doc, total, app::kWebAddress))
         form.label(caption.label)->caption = caption.text;
 }
 
@@ -503,7 +503,7 @@ void BM_Paste(benchmark::State &state, bool recovery)
     }
     Samples samples;
     for (auto _ : state) {
-        if (app.orks.grid()->currentArmyRow() == army::kRows) {
+        if (app.orks.grid()->currentArmyRow() == armylist::kRows) {
             // A paste on the last row writes the same texts again: start over.
             app.orks.Clearall1Click();
             app.orks.grid()->setCurrentArmyRow(1);
@@ -532,11 +532,11 @@ void BM_RecoveryWrite(benchmark::State &state)
         state.SkipWithError("no recovery folder");
         return;
     }
-    const army::Document list = fullList(0);
+    const armylist::Document list = fullList(0);
     Samples samples;
     int variant = 0;
     for (auto _ : state) {
-        army::Document changed = list;
+        armylist::Document changed = list;
         changed.name = QString::number(++variant);
         const Stopwatch watch;
         if (!store.write(changed, QStringLiteral("/lists/army.gvr"))) {
@@ -786,11 +786,11 @@ std::string longCells(benchmark::State &state)
 void BM_LongGridRepaint(benchmark::State &state)
 {
     Gorvane app;
-    army::Rows rows;
+    armylist::Rows rows;
     const QString text = longText(int(state.range(0)), state.range(1) != 0);
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c <= army::kColumns; ++c)
-            army::cell(rows, c, r) = text;
+    for (int r = 1; r <= armylist::kRows; ++r)
+        for (int c = 1; c <= armylist::kColumns; ++c)
+            armylist::cell(rows, c, r) = text;
     gridtesting::setRows(app.orks.grid(), rows);
     settle(app.orks.grid()->viewport());
     QWidget *viewport = app.orks.grid()->viewport();
@@ -806,11 +806,11 @@ void BM_LongGridRepaint(benchmark::State &state)
 void BM_LongSheetPdf(benchmark::State &state)
 {
     TReportForm form;
-    army::Document doc = fullList(0);
+    armylist::Document doc = fullList(0);
     const QString text = longText(int(state.range(0)), state.range(1) != 0);
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c <= army::kColumns; ++c)
-            army::cell(doc.rows, c, r) = text;
+    for (int r = 1; r <= armylist::kRows; ++r)
+        for (int c = 1; c <= armylist::kColumns; ++c)
+            armylist::cell(doc.rows, c, r) = text;
     doc.name = doc.author = text;
     fillSheet(form, doc, QStringLiteral("2870"));
     Samples samples;

@@ -13,7 +13,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(kAppTitle);
+    QApplication::setApplicationName(app::kAppTitle);
 
     TOrks orks;
     TReportForm reportForm(&orks);

@@ -125,7 +125,7 @@ struct EntryDecl {
     // a framed entry, which pastes a fixed cost.
     std::function<int(const EntryState &)> points;
     // The row "Paste" writes; its cost is then the points field as it reads.
-    std::function<army::Row(const EntryState &)> row;
+    std::function<armylist::Row(const EntryState &)> row;
     QString pasteButton;             // objectName of "Paste" where it is not <PFX>Paste
     bool editablePoints = false;     // the one points field the user may type into
     QStringList notes = {};          // lines of information at the top of the page

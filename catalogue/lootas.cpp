@@ -271,7 +271,7 @@ int HSLCalc(const EntryState &state)
     return 10 * n + (page ? surcharge(*page, state, n) : 0);
 }
 
-army::Row HSLPasteClick(const EntryState &state)
+armylist::Row HSLPasteClick(const EntryState &state)
 {
     const int n = state.value(kCount);
     const LootedPage *page = pageShown(state);

@@ -22,8 +22,8 @@ struct NamedCharacter {
 EntryDecl namedCharacter(const NamedCharacter &c, int place)
 {
     const QString name = QLatin1String(c.name);
-    army::Row row = makeRow(name, c.profile, QLatin1String(c.equipment), QLatin1String(c.code));
-    army::cell(row, army::kCostColumn) = QString::number(c.cost);
+    armylist::Row row = makeRow(name, c.profile, QLatin1String(c.equipment), QLatin1String(c.code));
+    armylist::cell(row, armylist::kCostColumn) = QString::number(c.cost);
 
     EntryDecl decl;
     decl.prefix = QLatin1String(c.prefix);

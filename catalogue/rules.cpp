@@ -33,15 +33,15 @@ Profile changed(Profile profile, std::initializer_list<std::pair<ProfileColumn, 
     return profile;
 }
 
-army::Row makeRow(const QString &unit, const Profile &profile, const QString &equipment,
+armylist::Row makeRow(const QString &unit, const Profile &profile, const QString &equipment,
                   const QString &code)
 {
-    army::Row row;
-    army::cell(row, army::kNameColumn) = unit;
+    armylist::Row row;
+    armylist::cell(row, armylist::kNameColumn) = unit;
     for (int i = 0; i < int(profile.size()); ++i)
-        army::cell(row, 2 + i) = profile[i];
-    army::cell(row, army::kEquipmentColumn) = equipment;
-    army::cell(row, army::kCodeColumn) = code;
+        armylist::cell(row, 2 + i) = profile[i];
+    armylist::cell(row, armylist::kEquipmentColumn) = equipment;
+    armylist::cell(row, armylist::kCodeColumn) = code;
     return row;
 }
 

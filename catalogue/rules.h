@@ -42,7 +42,7 @@ QStringList itemsOf(const Rows &rows, Field field)
 }
 
 // A row from its parts; column 12 is left to the paste, which writes the points field.
-army::Row makeRow(const QString &unit, const Profile &profile, const QString &equipment,
+armylist::Row makeRow(const QString &unit, const Profile &profile, const QString &equipment,
                   const QString &code);
 
 // The plural of a counted item: "Ammo runt" -> "Ammo runts", "Grot orderly" -> "Grot orderlies".

@@ -64,7 +64,7 @@ void appendLine(QByteArray &out, const QString &value)
 
 } // namespace
 
-QByteArray writeArmyList(const army::Document &document, const QLocale &locale)
+QByteArray writeArmyList(const armylist::Document &document, const QLocale &locale)
 {
     QByteArray out;
     out.reserve(4096);
@@ -73,8 +73,8 @@ QByteArray writeArmyList(const army::Document &document, const QLocale &locale)
     appendLine(out, kVersion41);
     appendLine(out, document.name);
     appendLine(out, document.author);
-    appendLine(out, army::writtenDateText(document.date, locale));
-    for (const army::Row &row : document.rows)
+    appendLine(out, armylist::writtenDateText(document.date, locale));
+    for (const armylist::Row &row : document.rows)
         for (const QString &cell : row)
             appendLine(out, cell);
     appendLine(out, kEnd);
@@ -118,7 +118,7 @@ QString decodeLine(QByteArrayView bytes)
     return windows1252ByTable(bytes);
 }
 
-ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
+ReadResult readArmyList(const QByteArray &bytes, const armylist::Document &current,
                         const ReadContext &context)
 {
     ReadResult result;
@@ -140,9 +140,9 @@ ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
     in.read();
     int columns = 0;
     if (in.last() == kVersion40) {
-        columns = army::kColumns - 1;
+        columns = armylist::kColumns - 1;
     } else if (in.last() == kVersion41) {
-        columns = army::kColumns;
+        columns = armylist::kColumns;
     } else {
         result.message = unknownVersionMessage(context.path);
         result.refused = true;
@@ -157,7 +157,7 @@ ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
         // A date the window cannot hold is no reason to refuse the army: the
         // list is taken over and the date the window had stays.
         const std::optional<QDate> date =
-            army::parseDateText(in.last(), context.today, context.locale);
+            armylist::parseDateText(in.last(), context.today, context.locale);
         if (date && *date >= context.earliest && *date <= context.latest) {
             result.document.date = *date;
         } else {
@@ -168,11 +168,11 @@ ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
 
     // The grid is not cleared first: a cell changes only when a line is read for it.
     bool more = true;
-    for (int r = 1; r <= army::kRows && more; ++r) {
+    for (int r = 1; r <= armylist::kRows && more; ++r) {
         for (int c = 1; c <= columns && more; ++c) {
             more = in.read();
             if (more)
-                army::cell(result.document.rows, c, r) = in.last();
+                armylist::cell(result.document.rows, c, r) = in.last();
         }
     }
 
@@ -194,7 +194,7 @@ QString notAGvrFileMessage()
 QString notAnOrkFileMessage(const QString &path, const QString &id)
 {
     return QStringLiteral("The file ") + path + QStringLiteral(" is not an Ork-file. It has an ID of ") +
-           army::quotedExcerpt(id);
+           armylist::quotedExcerpt(id);
 }
 
 QString unknownVersionMessage(const QString &path)
@@ -211,7 +211,7 @@ QString unexpectedEndMessage()
 QString dateUnreadMessage(const QString &dateLine)
 {
     return QCoreApplication::translate("files", "%1. The list was opened; its date was left as it was.")
-        .arg(army::notADateMessage(dateLine));
+        .arg(armylist::notADateMessage(dateLine));
 }
 
 QString cannotCreateMessage(const QString &path, const QString &reason)

@@ -23,12 +23,12 @@
 
 namespace files {
 
-inline constexpr int kWrittenLineCount = 6 + army::kRows * army::kColumns + 1;  // 527
+inline constexpr int kWrittenLineCount = 6 + armylist::kRows * armylist::kColumns + 1;  // 527
 
 // The bytes of a version "41" file: UTF-8, CR LF after every line, the date as
-// army::writtenDateText. A line break inside a value would shift every later
+// armylist::writtenDateText. A line break inside a value would shift every later
 // line, so each CR or LF in a value is written as a blank.
-QByteArray writeArmyList(const army::Document &document, const QLocale &locale = QLocale());
+QByteArray writeArmyList(const armylist::Document &document, const QLocale &locale = QLocale());
 
 struct ReadContext {
     QString path;                         // as the dialog returned it; only shown in messages
@@ -42,7 +42,7 @@ struct ReadContext {
 
 struct ReadResult {
     // The present document with everything that was read put in; the rest as it was.
-    army::Document document;
+    armylist::Document document;
     QString message;  // to show once reading is done; empty when all went well
     // The date line was there but gave no date the window can hold: the rest of
     // the list was taken over and the date kept as it was, so the list shown is
@@ -63,11 +63,11 @@ struct ReadResult {
 // other line (a leading byte-order mark is dropped); lines end at CR LF, LF or
 // CR and are taken whole, blanks included; whatever follows the lines the
 // version uses is ignored. A short file gives what it has and then says so. A
-// date line that cannot be read (army::parseDateText) does not refuse the
+// date line that cannot be read (armylist::parseDateText) does not refuse the
 // list: everything else is read as usual, the date stays as it was, and the
 // message says so (dateUnreadMessage, followed on a new line by
 // unexpectedEndMessage when the file is also short).
-ReadResult readArmyList(const QByteArray &bytes, const army::Document &current,
+ReadResult readArmyList(const QByteArray &bytes, const armylist::Document &current,
                         const ReadContext &context = {});
 
 // One line of a file: UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252.
@@ -76,12 +76,12 @@ QString decodeLine(QByteArrayView bytes);
 // the five bytes the code page leaves undefined become the C1 controls of the same value.
 QString windows1252ByTable(QByteArrayView bytes);
 
-// Messages of the reader. The ID is quoted as army::quotedExcerpt gives it.
+// Messages of the reader. The ID is quoted as armylist::quotedExcerpt gives it.
 QString notAGvrFileMessage();
 QString notAnOrkFileMessage(const QString &path, const QString &id);
 QString unknownVersionMessage(const QString &path);
 QString unexpectedEndMessage();
-// The date line is quoted as army::quotedExcerpt gives it.
+// The date line is quoted as armylist::quotedExcerpt gives it.
 QString dateUnreadMessage(const QString &dateLine);
 
 // The platform-style texts for a file that cannot be created, written, opened or read.

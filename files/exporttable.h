@@ -12,7 +12,7 @@
 namespace files {
 
 // Both exports hold columns 1..12; the category code stays out of them.
-inline constexpr int kExportColumns = army::kCostColumn;
+inline constexpr int kExportColumns = armylist::kCostColumn;
 
 // Every line of an export ends in CR LF, the last one included.
 inline constexpr char kExportLineEnd[] = "\r\n";
@@ -24,8 +24,8 @@ struct ExportTable {
 };
 
 // A row is written when its column 1 holds text, whatever its other cells hold.
-bool isExportedRow(const army::Row &row);
+bool isExportedRow(const armylist::Row &row);
 
-ExportTable exportTable(const army::Rows &rows, const QString &totalCaption);
+ExportTable exportTable(const armylist::Rows &rows, const QString &totalCaption);
 
 } // namespace files

@@ -9,7 +9,7 @@ namespace {
 // Columns 2..10 (the profile) and 12 (the points) are centred.
 QByteArray cellOpener(int column)
 {
-    const bool centred = (column >= 2 && column <= 10) || column == army::kCostColumn;
+    const bool centred = (column >= 2 && column <= 10) || column == armylist::kCostColumn;
     return centred ? QByteArrayLiteral("<TD ALIGN=\"center\">") : QByteArrayLiteral("<TD>");
 }
 
@@ -43,7 +43,7 @@ QByteArray htmlText(const QString &text)
     return out;
 }
 
-QByteArray htmlExport(const army::Rows &rows, const QString &totalCaption)
+QByteArray htmlExport(const armylist::Rows &rows, const QString &totalCaption)
 {
     const ExportTable table = exportTable(rows, totalCaption);
     QByteArray page;

@@ -9,7 +9,7 @@
 
 namespace files {
 
-QByteArray htmlExport(const army::Rows &rows, const QString &totalCaption);
+QByteArray htmlExport(const armylist::Rows &rows, const QString &totalCaption);
 
 // A text as HTML element content: "&", "<" and ">" as entities, and every
 // character outside printable ASCII (line breaks included, so a table row stays

@@ -10,7 +10,7 @@
 
 namespace files {
 
-OpenOutcome openList(const QString &path, const army::Document &current, const ReadContext &context)
+OpenOutcome openList(const QString &path, const armylist::Document &current, const ReadContext &context)
 {
     OpenOutcome outcome;
     const FileBytes file = readListFile(path);
@@ -24,7 +24,7 @@ OpenOutcome openList(const QString &path, const army::Document &current, const R
     return outcome;
 }
 
-Outcome saveList(const QString &path, const army::Document &document)
+Outcome saveList(const QString &path, const armylist::Document &document)
 {
     const WriteResult written = writeWholeFile(path, writeArmyList(document));
     if (!written.ok())
@@ -44,7 +44,7 @@ Outcome writeExport(const QString &path, const QByteArray &bytes, const QString 
     return {false, writeFailureMessage(path, written)};
 }
 
-QByteArray exportBytes(ExportKind kind, const army::Rows &rows, const QString &totalCaption)
+QByteArray exportBytes(ExportKind kind, const armylist::Rows &rows, const QString &totalCaption)
 {
     return kind == ExportKind::Html ? htmlExport(rows, totalCaption) : skvExport(rows, totalCaption);
 }

@@ -28,10 +28,10 @@ struct OpenOutcome {
 };
 
 // Reads `path` into `current` as "Open..." does.
-OpenOutcome openList(const QString &path, const army::Document &current, const ReadContext &context);
+OpenOutcome openList(const QString &path, const armylist::Document &current, const ReadContext &context);
 
 // Writes the list as a version "41" file, whole or not at all.
-Outcome saveList(const QString &path, const army::Document &document);
+Outcome saveList(const QString &path, const armylist::Document &document);
 
 // Writes an export (or another file made from the list), whole or not at all,
 // and never over `listPath`, the list's own file, by whatever name.
@@ -39,7 +39,7 @@ Outcome saveList(const QString &path, const army::Document &document);
 Outcome writeExport(const QString &path, const QByteArray &bytes, const QString &listPath);
 
 enum class ExportKind { Html, Skv };
-QByteArray exportBytes(ExportKind kind, const army::Rows &rows, const QString &totalCaption);
+QByteArray exportBytes(ExportKind kind, const armylist::Rows &rows, const QString &totalCaption);
 
 QString fileAccessErrorMessage();
 

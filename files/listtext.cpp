@@ -30,31 +30,31 @@ QString slotsText(int slots)
 
 } // namespace
 
-QString rowsAsTabSeparated(const army::Rows &rows, const QList<int> &rowNumbers)
+QString rowsAsTabSeparated(const armylist::Rows &rows, const QList<int> &rowNumbers)
 {
     QString text;
     for (int r : rowNumbers) {
         QStringList cells;
         for (int c = 1; c <= kExportColumns; ++c)
-            cells << oneLine(army::cell(rows, c, r));
+            cells << oneLine(armylist::cell(rows, c, r));
         text += cells.join(u'\t') + u'\n';
     }
     return text;
 }
 
-QString rowsAsHtmlTable(const army::Rows &rows, const QList<int> &rowNumbers)
+QString rowsAsHtmlTable(const armylist::Rows &rows, const QList<int> &rowNumbers)
 {
     QString html = QStringLiteral("<table>\n");
     for (int r : rowNumbers) {
         html += QStringLiteral("<tr>");
         for (int c = 1; c <= kExportColumns; ++c)
-            html += QStringLiteral("<td>") + QString::fromUtf8(htmlText(army::cell(rows, c, r))) + QStringLiteral("</td>");
+            html += QStringLiteral("<td>") + QString::fromUtf8(htmlText(armylist::cell(rows, c, r))) + QStringLiteral("</td>");
         html += QStringLiteral("</tr>\n");
     }
     return html + QStringLiteral("</table>\n");
 }
 
-QString listAsForumText(const army::Document &document, const QString &dateText, const army::TotalsResult &totals)
+QString listAsForumText(const armylist::Document &document, const QString &dateText, const armylist::TotalsResult &totals)
 {
     QString text;
     const QString name = oneLine(document.name).trimmed();
@@ -63,12 +63,12 @@ QString listAsForumText(const army::Document &document, const QString &dateText,
     text += (author.isEmpty() ? dateText : tr("by %1, %2").arg(author, dateText)) + u'\n';
     text += u'\n';
 
-    for (const army::Row &row : document.rows) {
+    for (const armylist::Row &row : document.rows) {
         if (!isExportedRow(row))
             continue;
-        const QString unit = oneLine(army::cell(row, army::kNameColumn));
-        const QString cost = oneLine(army::cell(row, army::kCostColumn));
-        const QString gear = oneLine(army::cell(row, army::kEquipmentColumn));
+        const QString unit = oneLine(armylist::cell(row, armylist::kNameColumn));
+        const QString cost = oneLine(armylist::cell(row, armylist::kCostColumn));
+        const QString gear = oneLine(armylist::cell(row, armylist::kEquipmentColumn));
         QString line = cost.isEmpty() ? unit : tr("%1 (%2 pts)").arg(unit, cost);
         if (!gear.isEmpty())
             line += QStringLiteral(": ") + gear;
@@ -81,11 +81,11 @@ QString listAsForumText(const army::Document &document, const QString &dateText,
                                         QT_TRANSLATE_NOOP("listtext", "Fast Attack"),
                                         QT_TRANSLATE_NOOP("listtext", "Heavy Support")};
     if (!totals.totals) {
-        text += tr("Total: ? (the cost '%1' is not a number)").arg(army::quotedExcerpt(totals.badCost)) + u'\n';
+        text += tr("Total: ? (the cost '%1' is not a number)").arg(armylist::quotedExcerpt(totals.badCost)) + u'\n';
         return text;
     }
-    const army::Totals &t = *totals.totals;
-    for (int c = 0; c < army::CategoryCount; ++c) {
+    const armylist::Totals &t = *totals.totals;
+    for (int c = 0; c < armylist::CategoryCount; ++c) {
         if (t.slots[c] == 0 && t.points[c] == 0)
             continue;
         text += tr("%1: %2 pts, %3").arg(tr(names[c])).arg(t.points[c]).arg(slotsText(t.slots[c])) + u'\n';

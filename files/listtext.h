@@ -13,13 +13,13 @@ namespace files {
 // Columns 1..12 of each row (1-based numbers, in the order given), one line
 // per row, cells separated by tabs; a tab or line break inside a cell becomes a
 // blank so that every row stays one line of twelve cells.
-QString rowsAsTabSeparated(const army::Rows &rows, const QList<int> &rowNumbers);
+QString rowsAsTabSeparated(const armylist::Rows &rows, const QList<int> &rowNumbers);
 // The same cells as an HTML table, every text escaped.
-QString rowsAsHtmlTable(const army::Rows &rows, const QList<int> &rowNumbers);
+QString rowsAsHtmlTable(const armylist::Rows &rows, const QList<int> &rowNumbers);
 
 // The whole list for a forum post: the army name, author and date; every
 // filled row in grid order as "name (cost pts): equipment"; then the slots and
 // points of each category and the total. `dateText` is the date as shown.
-QString listAsForumText(const army::Document &document, const QString &dateText, const army::TotalsResult &totals);
+QString listAsForumText(const armylist::Document &document, const QString &dateText, const armylist::TotalsResult &totals);
 
 } // namespace files

@@ -60,7 +60,7 @@ bool RecoveryStore::started() const
     return lock_ != nullptr;
 }
 
-bool RecoveryStore::write(const army::Document &document, const QString &listPath)
+bool RecoveryStore::write(const armylist::Document &document, const QString &listPath)
 {
     if (!started())
         return false;
@@ -108,7 +108,7 @@ QList<QString> RecoveryStore::orphans()
     return paths;
 }
 
-RecoveryStore::Recovered RecoveryStore::read(const QString &path, const army::Document &fresh)
+RecoveryStore::Recovered RecoveryStore::read(const QString &path, const armylist::Document &fresh)
 {
     Recovered recovered;
     recovered.document = fresh;

@@ -36,7 +36,7 @@ public:
     bool start();
     bool started() const;
     // The copy of `document`, whole or not at all; never a message.
-    bool write(const army::Document &document, const QString &listPath);
+    bool write(const armylist::Document &document, const QString &listPath);
     // The copy goes (the list was saved or is as saved); the lock stays.
     void removeCopy();
     // A clean end: the copy and the lock go.
@@ -48,12 +48,12 @@ public:
     static QList<QString> orphans();
 
     struct Recovered {
-        army::Document document;
+        armylist::Document document;
         QString listPath;
         QString error;  // why the copy cannot be used; empty when it can
     };
     // Reads a copy over `fresh` (the list of a new window).
-    static Recovered read(const QString &path, const army::Document &fresh);
+    static Recovered read(const QString &path, const armylist::Document &fresh);
     // Moves an unusable copy aside (never deletes it); the new path.
     static QString moveAside(const QString &path);
 

@@ -50,7 +50,7 @@ QString skvField(const QString &text)
     return u'"' + inner + u'"';
 }
 
-QByteArray skvExport(const army::Rows &rows, const QString &totalCaption)
+QByteArray skvExport(const armylist::Rows &rows, const QString &totalCaption)
 {
     const ExportTable table = exportTable(rows, totalCaption);
     QString text = skvLine(table.titles);

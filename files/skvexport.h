@@ -10,7 +10,7 @@
 
 namespace files {
 
-QByteArray skvExport(const army::Rows &rows, const QString &totalCaption);
+QByteArray skvExport(const armylist::Rows &rows, const QString &totalCaption);
 
 // One field as written. A text a spreadsheet would run as a formula (one that
 // begins with "=", "+" or "@", or with "-" followed by anything but a blank or

@@ -20,15 +20,15 @@ namespace {
 
 // Two present documents that differ in every value: a value that was read is
 // the same in both results, a value that was not is each one's own.
-army::Document presentDocument(const QString &tag, QDate date)
+armylist::Document presentDocument(const QString &tag, QDate date)
 {
-    army::Document d;
+    armylist::Document d;
     d.name = tag + QStringLiteral(" name");
     d.author = tag + QStringLiteral(" author");
     d.date = date;
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c <= army::kColumns; ++c)
-            army::cell(d.rows, c, r) = QStringLiteral("%1 %2/%3").arg(tag).arg(c).arg(r);
+    for (int r = 1; r <= armylist::kRows; ++r)
+        for (int c = 1; c <= armylist::kColumns; ++c)
+            armylist::cell(d.rows, c, r) = QStringLiteral("%1 %2/%3").arg(tag).arg(c).arg(r);
     return d;
 }
 
@@ -77,12 +77,12 @@ bool wasRead(const T &a, const T &b, const T &presentA, const T &presentB)
     return true;
 }
 
-void check(const QByteArray &bytes, const army::Document &presentA, const army::Document &presentB,
+void check(const QByteArray &bytes, const armylist::Document &presentA, const armylist::Document &presentB,
            const files::ReadContext &context)
 {
     const files::ReadResult readA = files::readArmyList(bytes, presentA, context);
     const files::ReadResult readB = files::readArmyList(bytes, presentB, context);
-    const army::Document &d = readA.document;
+    const armylist::Document &d = readA.document;
     require(readA.message == readB.message, "the message depends on the present document");
     require(readA.message.size() <= context.path.size() + 200, "a message quotes too much of the file");
 
@@ -101,7 +101,7 @@ void check(const QByteArray &bytes, const army::Document &presentA, const army::
         require(dateText && nameRead && authorRead, "the date unread without its line");
         require(d.date == presentA.date && readB.document.date == presentB.date,
                 "the date changed although it was unread");
-        const QString named = u'\'' + army::quotedExcerpt(*dateText) + QStringLiteral("' is not a valid date");
+        const QString named = u'\'' + armylist::quotedExcerpt(*dateText) + QStringLiteral("' is not a valid date");
         require(readA.message.startsWith(named), "the message does not name the unread date");
     } else {
         // Once the header is taken, a date line there is a date read.
@@ -111,17 +111,17 @@ void check(const QByteArray &bytes, const army::Document &presentA, const army::
     require(!hasLineBreak(d.name) && !hasLineBreak(d.author), "line break in a header value");
 
     bool thirteen = false;
-    for (int r = 1; r <= army::kRows; ++r)
-        thirteen = thirteen || wasRead(army::cell(d.rows, 13, r), army::cell(readB.document.rows, 13, r),
-                                       army::cell(presentA.rows, 13, r), army::cell(presentB.rows, 13, r));
+    for (int r = 1; r <= armylist::kRows; ++r)
+        thirteen = thirteen || wasRead(armylist::cell(d.rows, 13, r), armylist::cell(readB.document.rows, 13, r),
+                                       armylist::cell(presentA.rows, 13, r), armylist::cell(presentB.rows, 13, r));
     const int columns = thirteen ? 13 : 12;
     bool stillReading = dateRead || readA.dateUnread;
-    for (int r = 1; r <= army::kRows; ++r) {
-        for (int c = 1; c <= army::kColumns; ++c) {
-            const QString &value = army::cell(d.rows, c, r);
+    for (int r = 1; r <= armylist::kRows; ++r) {
+        for (int c = 1; c <= armylist::kColumns; ++c) {
+            const QString &value = armylist::cell(d.rows, c, r);
             require(!hasLineBreak(value), "line break in a cell");
-            const bool read = wasRead(value, army::cell(readB.document.rows, c, r),
-                                      army::cell(presentA.rows, c, r), army::cell(presentB.rows, c, r));
+            const bool read = wasRead(value, armylist::cell(readB.document.rows, c, r),
+                                      armylist::cell(presentA.rows, c, r), armylist::cell(presentB.rows, c, r));
             if (c > columns) {
                 require(!read, "column 13 read from a version 40 file");
                 continue;
@@ -145,8 +145,8 @@ void check(const QByteArray &bytes, const army::Document &presentA, const army::
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const army::Document presentA = presentDocument(QStringLiteral("A"), QDate(2001, 7, 14));
-    static const army::Document presentB = presentDocument(QStringLiteral("B"), QDate(1999, 1, 2));
+    static const armylist::Document presentA = presentDocument(QStringLiteral("A"), QDate(2001, 7, 14));
+    static const armylist::Document presentB = presentDocument(QStringLiteral("B"), QDate(1999, 1, 2));
     // A two-digit year in its own short format (de_DE, en_US), a year first
     // (ja_JP), other digits (ar_EG), and digits outside the Basic Multilingual
     // Plane that Qt cannot read back (ccp_BD, ff_Adlm_GN: yyyy-MM-dd is written).

@@ -131,7 +131,7 @@ QString shownByHtml(const QString &text)
     return shown;
 }
 
-void checkHtml(const army::Rows &rows, const QList<int> &written, const QString &total)
+void checkHtml(const armylist::Rows &rows, const QList<int> &written, const QString &total)
 {
     const QByteArray page = files::htmlExport(rows, total);
     for (const char byte : page)
@@ -152,7 +152,7 @@ void checkHtml(const army::Rows &rows, const QList<int> &written, const QString 
     for (int i = 0; i < written.size(); ++i)
         for (int c = 1; c <= 12; ++c)
             requireSame(armylisttesting::cellText(table, i + 1, c - 1),
-                        shownByHtml(army::cell(rows, c, written.at(i))), army::cell(rows, c, written.at(i)),
+                        shownByHtml(armylist::cell(rows, c, written.at(i))), armylist::cell(rows, c, written.at(i)),
                         "a cell reads back as another text");
     const int last = table->rows() - 1;
     require(table->cellAt(last, 0).columnSpan() == 11 &&
@@ -162,7 +162,7 @@ void checkHtml(const army::Rows &rows, const QList<int> &written, const QString 
                 "the total reads back as another text");
 }
 
-void checkSkv(const army::Rows &rows, const QList<int> &written, const QString &total)
+void checkSkv(const armylist::Rows &rows, const QList<int> &written, const QString &total)
 {
     const QByteArray bytes = files::skvExport(rows, total);
     const QList<QStringList> lines = armylisttesting::readSkv(QString::fromUtf8(bytes));
@@ -172,8 +172,8 @@ void checkSkv(const army::Rows &rows, const QList<int> &written, const QString &
         require(fields.size() == 12, "a line without twelve fields");
     for (int i = 0; i < written.size(); ++i)
         for (int c = 1; c <= 12; ++c)
-            requireSame(lines.at(i + 1).at(c - 1), readBackField(army::cell(rows, c, written.at(i))),
-                        army::cell(rows, c, written.at(i)), "a field reads back as another text");
+            requireSame(lines.at(i + 1).at(c - 1), readBackField(armylist::cell(rows, c, written.at(i))),
+                        armylist::cell(rows, c, written.at(i)), "a field reads back as another text");
     require(lines.last() == (QStringList(11) << readBackField(total)), "the total line changed");
 }
 
@@ -190,18 +190,18 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzedDataProvider in(data, size);
-    army::Rows rows;
+    armylist::Rows rows;
     const int filled = in.ConsumeIntegralInRange(0, 6);
     for (int i = 0; i < filled; ++i) {
-        army::Row &row = rows[in.ConsumeIntegralInRange(0, army::kRows - 1)];
+        armylist::Row &row = rows[in.ConsumeIntegralInRange(0, armylist::kRows - 1)];
         for (QString &cell : row)
             cell = text(in);
     }
     const QString total = text(in);
 
     QList<int> written;  // the rows with a name, in grid order
-    for (int r = 1; r <= army::kRows; ++r)
-        if (!army::cell(rows, 1, r).isEmpty())
+    for (int r = 1; r <= armylist::kRows; ++r)
+        if (!armylist::cell(rows, 1, r).isEmpty())
             written << r;
     checkHtml(rows, written, total);
     checkSkv(rows, written, total);

@@ -21,31 +21,31 @@ TReportForm::~TReportForm()
     delete preview_;
 }
 
-report::Report &TReportForm::sheet() const
+sheet::Report &TReportForm::sheet() const
 {
     if (!Report)
-        Report = report::armySheet();
+        Report = sheet::armySheet();
     return *Report;
 }
 
-report::Label *TReportForm::label(const QString &name)
+sheet::Label *TReportForm::label(const QString &name)
 {
     return sheet().label(name);
 }
 
-const report::Label *TReportForm::label(const QString &name) const
+const sheet::Label *TReportForm::label(const QString &name) const
 {
     return sheet().label(name);
 }
 
 void TReportForm::setUpPrinter(QPrinter *printer) const
 {
-    report::setUpPrinter(printer, sheet());
+    print::setUpPrinter(printer, sheet());
 }
 
 void TReportForm::print(QPrinter *printer) const
 {
-    report::printReport(printer, sheet());
+    print::printReport(printer, sheet());
 }
 
 void TReportForm::preview(QWidget *parent)

@@ -20,11 +20,11 @@ public:
     explicit TReportForm(QWidget *parent = nullptr);
     ~TReportForm() override;
 
-    const report::Report &report() const { return sheet(); }
+    const sheet::Report &report() const { return sheet(); }
 
     // The labels the print handler fills, by name ("RA01", "RTotal"); null when there is none.
-    report::Label *label(const QString &name);
-    const report::Label *label(const QString &name) const;
+    sheet::Label *label(const QString &name);
+    const sheet::Label *label(const QString &name) const;
 
     // Paper, margins, job title and the other settings of the report.
     void setUpPrinter(QPrinter *printer) const;
@@ -39,9 +39,9 @@ public:
 
 private:
     // The sheet's 500 elements are made when first asked for, not at start-up.
-    report::Report &sheet() const;
+    sheet::Report &sheet() const;
 
-    mutable std::optional<report::Report> Report;
+    mutable std::optional<sheet::Report> Report;
     std::unique_ptr<QPrinter> printer_;
     QPointer<QPrintPreviewDialog> preview_;
 };

@@ -16,14 +16,17 @@
 #include <iterator>
 #include <vector>
 
-namespace report {
+namespace print {
+
+// The page's parts are the sheet's; this file only draws them.
+using namespace sheet;
 
 namespace {
 
 constexpr qreal kMmPerInch = 25.4;
 constexpr qreal kPointsPerInch = 72;
 
-// The same measure, for the parts of a line that army::reachingLength tries.
+// The same measure, for the parts of a line that armylist::reachingLength tries.
 std::function<qreal(QStringView)> measuringView(const std::function<qreal(const QString &)> &measure)
 {
     return [&measure](QStringView prefix) { return measure(prefix.toString()); };
@@ -133,7 +136,7 @@ QString firstLine(const QString &text, qreal width, const std::function<qreal(co
     // prefix that is wider than the label can be on the line. That prefix is
     // found by doubling, so a long text costs about twice what fits, not its
     // whole length.
-    const qsizetype bound = army::reachingLength(line, width, measuringView(measure));
+    const qsizetype bound = armylist::reachingLength(line, width, measuringView(measure));
     if (bound == line.size() && measure(line) <= width)
         return line;
 
@@ -185,7 +188,7 @@ QString visiblePart(const QString &line, qreal width, bool centred, qreal slack,
     }
     // From the left, the label's edge cuts the line: what starts more than
     // `slack` past the edge cannot reach into the label.
-    return line.left(army::reachingLength(line, width + slack, measuringView(measure)));
+    return line.left(armylist::reachingLength(line, width + slack, measuringView(measure)));
 }
 
 QFont qtFont(const Font &font)
@@ -290,4 +293,4 @@ QImage renderImage(const Report &report, int dotsPerInch)
     return image;
 }
 
-} // namespace report
+} // namespace print

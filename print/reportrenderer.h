@@ -13,7 +13,7 @@
 class QPainter;
 class QPrinter;
 
-namespace report {
+namespace print {
 
 // The first line of `text` when it is broken at spaces to lines of at most
 // `width` (in the units of `measure`): the longest run of whole words that fits.
@@ -29,22 +29,22 @@ QString firstLine(const QString &text, qreal width, const std::function<qreal(co
 QString visiblePart(const QString &line, qreal width, bool centred, qreal slack,
                     const std::function<qreal(const QString &)> &measure);
 
-QFont qtFont(const Font &font);
+QFont qtFont(const sheet::Font &font);
 
 // Draws the page with the paper's top-left corner at the painter's origin, in
 // the device's own units (its logical resolution gives the millimetre).
-void drawReport(QPainter &painter, const Report &report);
+void drawReport(QPainter &painter, const sheet::Report &report);
 
 // Paper, margins, title and the other print settings of the report.
-void setUpPrinter(QPrinter *printer, const Report &report);
+void setUpPrinter(QPrinter *printer, const sheet::Report &report);
 // Paints the report as the printer's one page; the painter is made here.
-void printReport(QPrinter *printer, const Report &report);
+void printReport(QPrinter *printer, const sheet::Report &report);
 
 // The report as the bytes of a one-page PDF, made in memory, as the printer
 // writes it when told to print to a file; empty when it cannot be made.
-QByteArray pdfDocument(const Report &report);
+QByteArray pdfDocument(const sheet::Report &report);
 
 // The whole page on a white image of the given resolution.
-QImage renderImage(const Report &report, int dotsPerInch);
+QImage renderImage(const sheet::Report &report, int dotsPerInch);
 
-} // namespace report
+} // namespace print

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace report {
+namespace sheet {
 
 namespace {
 
@@ -235,4 +235,4 @@ Report armySheet(const QString &webAddress)
     return r;
 }
 
-} // namespace report
+} // namespace sheet

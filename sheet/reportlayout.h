@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace report {
+namespace sheet {
 
 inline constexpr int kSheetRows = 40;     // one table line per army row
 inline constexpr int kSheetColumns = 12;  // grid columns 1..12; the category code is not printed
@@ -86,4 +86,4 @@ QString footerText(const QString &webAddress);
 // The army sheet with every label's fixed caption and empty value labels.
 Report armySheet(const QString &webAddress = QString());
 
-} // namespace report
+} // namespace sheet

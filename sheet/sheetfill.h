@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace report {
+namespace sheet {
 
 struct Caption {
     QString label;  // the element's name, such as "RAuthor" or "RA01"
@@ -22,11 +22,11 @@ struct Caption {
 // Every value label is listed, empty cells included, so nothing of an earlier
 // sheet survives. The total is taken as given, never recomputed; the date is
 // written as the army's date text in `locale`.
-std::vector<Caption> sheetCaptions(const army::Document &document, const QString &totalCaption,
+std::vector<Caption> sheetCaptions(const armylist::Document &document, const QString &totalCaption,
                                    const QString &webAddress, const QLocale &locale = QLocale());
 
 // Puts the captions into the report's labels.
-void fillSheet(Report &report, const army::Document &document, const QString &totalCaption,
+void fillSheet(Report &report, const armylist::Document &document, const QString &totalCaption,
                const QString &webAddress, const QLocale &locale = QLocale());
 
-} // namespace report
+} // namespace sheet

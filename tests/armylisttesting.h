@@ -17,14 +17,14 @@
 namespace armylisttesting {
 
 // The lines of a file of the given version holding `d`, as the format lays them out.
-inline QStringList fileLines(const army::Document &d, const QString &dateLine, int version = 41)
+inline QStringList fileLines(const armylist::Document &d, const QString &dateLine, int version = 41)
 {
     const int columns = version == 40 ? 12 : 13;
     QStringList lines{QStringLiteral("GVR"), QStringLiteral("Orks"), QString::number(version),
                       d.name, d.author, dateLine};
-    for (int r = 1; r <= army::kRows; ++r)
+    for (int r = 1; r <= armylist::kRows; ++r)
         for (int c = 1; c <= columns; ++c)
-            lines << army::cell(d.rows, c, r);
+            lines << armylist::cell(d.rows, c, r);
     lines << QStringLiteral("END");
     return lines;
 }

@@ -56,7 +56,7 @@ inline QString unknownOption(const catalogue::EntryDecl &decl, const QVariantMap
     return {};
 }
 
-inline QStringList cells(const army::Row &row)
+inline QStringList cells(const armylist::Row &row)
 {
     return QStringList(row.begin(), row.end());
 }
@@ -64,8 +64,8 @@ inline QStringList cells(const army::Row &row)
 // Columns 1 to 13 as "Paste" writes them, column 12 being the points field.
 inline QStringList pastedRow(const catalogue::EntryDecl &decl, const catalogue::EntryState &state)
 {
-    army::Row row = decl.row(state);
-    army::cell(row, army::kCostColumn) = catalogue::pointsText(decl, state);
+    armylist::Row row = decl.row(state);
+    armylist::cell(row, armylist::kCostColumn) = catalogue::pointsText(decl, state);
     return cells(row);
 }
 

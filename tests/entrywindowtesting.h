@@ -51,13 +51,13 @@ inline bool showEntry(const QWidget *window, const QString &prefix)
 // Makes the controls of every catalogue page, as showing each would.
 inline void buildAllPages(const QWidget *window)
 {
-    window->findChild<Catalogue *>()->buildAllPages();
+    window->findChild<widgets::Catalogue *>()->buildAllPages();
 }
 
-inline QStringList gridRow(const ArmyGrid *grid, int row)
+inline QStringList gridRow(const widgets::ArmyGrid *grid, int row)
 {
     QStringList texts;
-    for (int c = 1; c <= army::kColumns; ++c)
+    for (int c = 1; c <= armylist::kColumns; ++c)
         texts << grid->cellText(c, row);
     return texts;
 }

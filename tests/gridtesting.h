@@ -4,29 +4,39 @@
 #include "armylist/armylistmodel.h"
 #include "widgets/armygrid.h"
 
+#include <QHeaderView>
+
 namespace gridtesting {
 
-inline void setCellText(ArmyGrid *grid, int column, int row, const QString &text)
+inline void setCellText(widgets::ArmyGrid *grid, int column, int row, const QString &text)
 {
-    army::Row cells = grid->listModel()->row(row);
-    army::cell(cells, column) = text;
+    armylist::Row cells = grid->listModel()->row(row);
+    armylist::cell(cells, column) = text;
     grid->listModel()->setRow(row, cells);
 }
 
-inline void setRows(ArmyGrid *grid, const army::Rows &rows)
+// A column's width as the layout gives it (column 0 is the drag handle): its
+// section less the grid line drawn inside it.
+inline int columnWidthOf(const widgets::ArmyGrid *grid, int column)
+{
+    const int section = column == 0 ? grid->verticalHeader()->width() : grid->columnWidth(column - 1);
+    return section - widgets::ArmyGrid::kGridLine;
+}
+
+inline void setRows(widgets::ArmyGrid *grid, const armylist::Rows &rows)
 {
     grid->listModel()->setRows(rows);
 }
 
 // A row as a paste writes one: a name, one profile value, "<name> gear", a cost and a code.
-inline army::Row makeRow(const QString &name, const QString &cost, const QString &code)
+inline armylist::Row makeRow(const QString &name, const QString &cost, const QString &code)
 {
-    army::Row row;
-    army::cell(row, 1) = name;
-    army::cell(row, 2) = QStringLiteral("4");
-    army::cell(row, army::kEquipmentColumn) = name + QStringLiteral(" gear");
-    army::cell(row, army::kCostColumn) = cost;
-    army::cell(row, army::kCodeColumn) = code;
+    armylist::Row row;
+    armylist::cell(row, 1) = name;
+    armylist::cell(row, 2) = QStringLiteral("4");
+    armylist::cell(row, armylist::kEquipmentColumn) = name + QStringLiteral(" gear");
+    armylist::cell(row, armylist::kCostColumn) = cost;
+    armylist::cell(row, armylist::kCodeColumn) = code;
     return row;
 }
 

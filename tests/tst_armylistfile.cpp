@@ -9,7 +9,7 @@
 
 #include "armylisttesting.h"
 
-using army::Document;
+using armylist::Document;
 using namespace armylisttesting;
 
 namespace {
@@ -24,14 +24,14 @@ Document sampleDocument()
     d.name = QStringLiteral("  Grimtoof's Waaagh!  ");
     d.author = QStringLiteral("Jürgen Müller – “Da Boss”");
     d.date = QDate(2024, 3, 5);
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c <= army::kColumns; ++c)
-            army::cell(d.rows, c, r) = QStringLiteral("r%1c%2").arg(r).arg(c);
-    army::cell(d.rows, 1, 1) = QStringLiteral(" Warboss");
-    army::cell(d.rows, 11, 1) = QStringLiteral("Power claw, Mega armour ");
-    army::cell(d.rows, 12, 2) = QString();
-    army::cell(d.rows, 13, 3) = QStringLiteral("\t");
-    army::cell(d.rows, 1, 40) = QStringLiteral("Ølaf ≠ €");
+    for (int r = 1; r <= armylist::kRows; ++r)
+        for (int c = 1; c <= armylist::kColumns; ++c)
+            armylist::cell(d.rows, c, r) = QStringLiteral("r%1c%2").arg(r).arg(c);
+    armylist::cell(d.rows, 1, 1) = QStringLiteral(" Warboss");
+    armylist::cell(d.rows, 11, 1) = QStringLiteral("Power claw, Mega armour ");
+    armylist::cell(d.rows, 12, 2) = QString();
+    armylist::cell(d.rows, 13, 3) = QStringLiteral("\t");
+    armylist::cell(d.rows, 1, 40) = QStringLiteral("Ølaf ≠ €");
     return d;
 }
 
@@ -42,9 +42,9 @@ Document presentDocument()
     d.name = QStringLiteral("Old army");
     d.author = QStringLiteral("Old author");
     d.date = QDate(2001, 7, 14);
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c <= army::kColumns; ++c)
-            army::cell(d.rows, c, r) = QStringLiteral("old r%1c%2").arg(r).arg(c);
+    for (int r = 1; r <= armylist::kRows; ++r)
+        for (int c = 1; c <= armylist::kColumns; ++c)
+            armylist::cell(d.rows, c, r) = QStringLiteral("old r%1c%2").arg(r).arg(c);
     return d;
 }
 
@@ -68,10 +68,10 @@ Document takenOver(const Document &file, const Document &present, int lineCount)
         expected.author = file.author;
     if (lineCount >= 6)
         expected.date = file.date;
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c <= army::kColumns; ++c)
+    for (int r = 1; r <= armylist::kRows; ++r)
+        for (int c = 1; c <= armylist::kColumns; ++c)
             if (7 + 13 * (r - 1) + (c - 1) <= lineCount)
-                army::cell(expected.rows, c, r) = army::cell(file.rows, c, r);
+                armylist::cell(expected.rows, c, r) = armylist::cell(file.rows, c, r);
     return expected;
 }
 
@@ -94,11 +94,11 @@ QString difference(const Document &actual, const Document &expected)
     if (actual.date != expected.date)
         return show(QStringLiteral("date"), actual.date.toString(Qt::ISODate),
                     expected.date.toString(Qt::ISODate));
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c <= army::kColumns; ++c)
-            if (army::cell(actual.rows, c, r) != army::cell(expected.rows, c, r))
+    for (int r = 1; r <= armylist::kRows; ++r)
+        for (int c = 1; c <= armylist::kColumns; ++c)
+            if (armylist::cell(actual.rows, c, r) != armylist::cell(expected.rows, c, r))
                 return show(QStringLiteral("cell (%1, %2)").arg(c).arg(r),
-                            army::cell(actual.rows, c, r), army::cell(expected.rows, c, r));
+                            armylist::cell(actual.rows, c, r), armylist::cell(expected.rows, c, r));
     return {};
 }
 
@@ -110,7 +110,7 @@ QString difference(const Document &actual, const Document &expected)
 
 } // namespace
 
-Q_DECLARE_METATYPE(army::Document)
+Q_DECLARE_METATYPE(armylist::Document)
 
 class TestArmyListFile : public QObject
 {
@@ -168,10 +168,10 @@ void TestArmyListFile::writesTheVersion41Layout()
     QCOMPARE(lines[3], QByteArray());  // empty name and author are empty lines
     QCOMPARE(lines[4], QByteArray());
     QCOMPARE(lines[5], QByteArray("05.03.2024"));  // four-digit year, whatever the locale's own
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c <= army::kColumns; ++c) {
+    for (int r = 1; r <= armylist::kRows; ++r)
+        for (int c = 1; c <= armylist::kColumns; ++c) {
             const int line = 7 + 13 * (r - 1) + (c - 1);
-            QCOMPARE(lines[line - 1], army::cell(d.rows, c, r).toUtf8());
+            QCOMPARE(lines[line - 1], armylist::cell(d.rows, c, r).toUtf8());
         }
     QCOMPARE(lines[526], QByteArray("END"));
     QCOMPARE(lines[6], QByteArray(" Warboss"));
@@ -182,7 +182,7 @@ void TestArmyListFile::writesLineBreaksInsideValuesAsBlanks()
 {
     Document d = sampleDocument();
     d.name = QStringLiteral("Two\nlines");
-    army::cell(d.rows, 11, 5) = QStringLiteral("Big\r\nchoppa\rand more");
+    armylist::cell(d.rows, 11, 5) = QStringLiteral("Big\r\nchoppa\rand more");
     const QByteArray bytes = files::writeArmyList(d, QLocale::c());
     QCOMPARE(bytes.count('\n'), qsizetype(files::kWrittenLineCount));
 
@@ -190,8 +190,8 @@ void TestArmyListFile::writesLineBreaksInsideValuesAsBlanks()
                                                        contextFor(QLocale::c()));
     QCOMPARE(read.message, QString());
     QCOMPARE(read.document.name, QStringLiteral("Two lines"));
-    QCOMPARE(army::cell(read.document.rows, 11, 5), QStringLiteral("Big  choppa and more"));
-    QCOMPARE(army::cell(read.document.rows, 12, 5), army::cell(d.rows, 12, 5));
+    QCOMPARE(armylist::cell(read.document.rows, 11, 5), QStringLiteral("Big  choppa and more"));
+    QCOMPARE(armylist::cell(read.document.rows, 12, 5), armylist::cell(d.rows, 12, 5));
 }
 
 void TestArmyListFile::roundTrip_data()
@@ -314,7 +314,7 @@ void TestArmyListFile::shortFiles()
     const Document file = sampleDocument();
     const Document present = presentDocument();
 
-    const QStringList lines = fileLines(file, army::dateText(file.date, locale)).mid(0, lineCount);
+    const QStringList lines = fileLines(file, armylist::dateText(file.date, locale)).mid(0, lineCount);
     QByteArray bytes = joinLines(lines);
     if (!endsWithLineEnd)
         bytes.chop(2);
@@ -332,22 +332,22 @@ void TestArmyListFile::version40KeepsTheCategoryColumn()
     const QLocale locale = QLocale::c();
     const Document file = sampleDocument();
     const Document present = presentDocument();
-    const QStringList lines = fileLines(file, army::dateText(file.date, locale), 40);
+    const QStringList lines = fileLines(file, armylist::dateText(file.date, locale), 40);
     QCOMPARE(lines.size(), 487);
 
     files::ReadResult read = files::readArmyList(joinLines(lines), present, contextFor(locale));
     QCOMPARE(read.message, QString());
     Document expected = file;
-    for (int r = 1; r <= army::kRows; ++r)
-        army::cell(expected.rows, 13, r) = army::cell(present.rows, 13, r);
+    for (int r = 1; r <= armylist::kRows; ++r)
+        armylist::cell(expected.rows, 13, r) = armylist::cell(present.rows, 13, r);
     COMPARE_DOCUMENTS(read.document, expected);
 
     // Cut after row 20 it fills rows 1..20, columns 1..12 only.
     read = files::readArmyList(joinLines(lines.mid(0, 6 + 12 * 20)), present, contextFor(locale));
     QCOMPARE(read.message, QStringLiteral("Unexpected end of file."));
-    QCOMPARE(army::cell(read.document.rows, 12, 20), army::cell(file.rows, 12, 20));
-    QCOMPARE(army::cell(read.document.rows, 13, 20), army::cell(present.rows, 13, 20));
-    QCOMPARE(army::cell(read.document.rows, 1, 21), army::cell(present.rows, 1, 21));
+    QCOMPARE(armylist::cell(read.document.rows, 12, 20), armylist::cell(file.rows, 12, 20));
+    QCOMPARE(armylist::cell(read.document.rows, 13, 20), armylist::cell(present.rows, 13, 20));
+    QCOMPARE(armylist::cell(read.document.rows, 1, 21), armylist::cell(present.rows, 1, 21));
 }
 
 void TestArmyListFile::linesAfterEndAreIgnored()
@@ -368,7 +368,7 @@ void TestArmyListFile::linesAfterEndAreIgnored()
     }
 
     // A version "40" file ends at its line 487, so its line 488 is already after END.
-    const QStringList v40 = fileLines(file, army::dateText(file.date, locale), 40);
+    const QStringList v40 = fileLines(file, armylist::dateText(file.date, locale), 40);
     const files::ReadResult read = files::readArmyList(
         joinLines(v40) + "\xFC\r\n", presentDocument(), contextFor(locale));
     QCOMPARE(read.message, QString());
@@ -404,9 +404,9 @@ void TestArmyListFile::lineEnds()
     const QLocale locale = QLocale::c();
     Document file = sampleDocument();
     // A CR then an empty line ended by LF would be one CR LF: keep every line non-empty.
-    army::cell(file.rows, 12, 2) = QStringLiteral("0");
+    armylist::cell(file.rows, 12, 2) = QStringLiteral("0");
 
-    const QStringList lines = fileLines(file, army::dateText(file.date, locale));
+    const QStringList lines = fileLines(file, armylist::dateText(file.date, locale));
     QByteArray bytes;
     for (int i = 0; i < lines.size(); ++i) {
         bytes += lines[i].toUtf8();
@@ -587,13 +587,13 @@ void TestArmyListFile::encodingLineByLine_data()
 
     const QLocale de(QLocale::German, QLocale::Germany);
     Document utf8 = sampleDocument();
-    army::cell(utf8.rows, 11, 7) = QStringLiteral("Grünzahn’s Spalta");
+    armylist::cell(utf8.rows, 11, 7) = QStringLiteral("Grünzahn’s Spalta");
     const QByteArray utf8Bytes = files::writeArmyList(utf8, de);
 
     QByteArray oneStrayByte = utf8Bytes;
     oneStrayByte.replace("r9c11", "Gr\xFCnzahn");
     Document oneStray = utf8;
-    army::cell(oneStray.rows, 11, 9) = QStringLiteral("Grünzahn");
+    armylist::cell(oneStray.rows, 11, 9) = QStringLiteral("Grünzahn");
     QTest::newRow("UTF-8 file, one line in Windows-1252") << oneStrayByte << oneStray;
 
     QByteArray windows = joinLines(fileLines(presentDocument(), QStringLiteral("05.03.2024")));
@@ -602,7 +602,7 @@ void TestArmyListFile::encodingLineByLine_data()
     Document mixed = presentDocument();
     mixed.name = QStringLiteral("Grünzahns Horde");
     mixed.date = QDate(2024, 3, 5);
-    army::cell(mixed.rows, 11, 2) = QStringLiteral("“Big” choppa");
+    armylist::cell(mixed.rows, 11, 2) = QStringLiteral("“Big” choppa");
     QTest::newRow("Windows-1252 file, one line in UTF-8") << windows << mixed;
 
     QTest::newRow("byte-order mark, then UTF-8") << QByteArray("\xEF\xBB\xBF") + utf8Bytes << utf8;
@@ -642,7 +642,7 @@ void TestArmyListFile::readsAWindowsFile()
         bytes, Document{}, contextFor(QLocale(QLocale::German, QLocale::Germany)));
     QCOMPARE(read.message, QString());
     QCOMPARE(read.document.name, QStringLiteral("Grünzahns Horde"));
-    QCOMPARE(army::cell(read.document.rows, 11, 2), QStringLiteral("“Big” choppa"));
+    QCOMPARE(armylist::cell(read.document.rows, 11, 2), QStringLiteral("“Big” choppa"));
 }
 
 QTEST_GUILESS_MAIN(TestArmyListFile)

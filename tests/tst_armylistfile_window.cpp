@@ -45,9 +45,9 @@ QDateEdit *dateEdit(const TOrks &w) { return w.findChild<QDateEdit *>(QStringLit
 // A filled army: every cell different, costs and codes in the first rows.
 void fillArmy(TOrks &w)
 {
-    ArmyGrid *grid = w.grid();
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c <= army::kColumns; ++c)
+    widgets::ArmyGrid *grid = w.grid();
+    for (int r = 1; r <= armylist::kRows; ++r)
+        for (int c = 1; c <= armylist::kColumns; ++c)
             gridtesting::setCellText(grid, c, r, QStringLiteral("r%1c%2").arg(r).arg(c));
     const struct { int row; const char *name; const char *cost; const char *code; } units[] = {
         {1, "Warboss", "115", "HQ"}, {2, " - Nob", "18", "hq"}, {3, "16 Sluggaboyz", "96", "T"},
@@ -57,7 +57,7 @@ void fillArmy(TOrks &w)
         gridtesting::setCellText(grid, 12, u.row, QLatin1String(u.cost));
         gridtesting::setCellText(grid, 13, u.row, QLatin1String(u.code));
     }
-    for (int r = 7; r <= army::kRows; ++r)
+    for (int r = 7; r <= armylist::kRows; ++r)
         gridtesting::setCellText(grid, 12, r, QString());
     gridtesting::setCellText(grid, 11, 40, QStringLiteral("  Grünzahn’s “shoota”  "));
     armyName(w)->setText(QStringLiteral(" Da Red Onez "));
@@ -69,8 +69,8 @@ void fillArmy(TOrks &w)
 // Something else in every value, without recomputing the totals.
 void overwriteArmy(TOrks &w)
 {
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c <= army::kColumns; ++c)
+    for (int r = 1; r <= armylist::kRows; ++r)
+        for (int c = 1; c <= armylist::kColumns; ++c)
             gridtesting::setCellText(w.grid(), c, r, c == 12 ? QStringLiteral("1") : QStringLiteral("other"));
     armyName(w)->setText(QStringLiteral("other name"));
     author(w)->setText(QStringLiteral("other author"));
@@ -94,13 +94,13 @@ enum class Hostile {
 };
 
 // The list the good files hold: one Warboss.
-army::Document fileDocument()
+armylist::Document fileDocument()
 {
-    army::Document d;
+    armylist::Document d;
     d.name = QStringLiteral("File army");
     d.author = QStringLiteral("File author");
     d.date = QDate(2024, 3, 5);
-    d.rows[0] = army::Row{"Warboss", "5", "2", "10", "4", "3", "4", "4", "9", "2+", "Power claw", "115", "HQ"};
+    d.rows[0] = armylist::Row{"Warboss", "5", "2", "10", "4", "3", "4", "4", "9", "2+", "Power claw", "115", "HQ"};
     return d;
 }
 
@@ -211,7 +211,7 @@ void TestArmyListFileWindow::saveAndOpenAgain()
     QLocale::setDefault(locale);
     TOrks w;
     fillArmy(w);
-    const army::Document saved = w.document();
+    const armylist::Document saved = w.document();
     const QStringList totals = testsupport::totalsOf(w);
     QCOMPARE(totals, (QStringList{"133", "0", "96", "45", "75", "389", "1", "0", "1", "1", "1", "4"}));
 
@@ -251,7 +251,7 @@ void TestArmyListFileWindow::saveAndOpenAgain()
         QCOMPARE(answers.fileDialogs, QStringList{QStringLiteral("OpenDialog")});
         QCOMPARE(answers.messages, QStringList());
     }
-    const army::Document opened = w.document();
+    const armylist::Document opened = w.document();
     QCOMPARE(opened.name, saved.name);
     QCOMPARE(opened.author, saved.author);
     QCOMPARE(opened.date, QDate(1955, 6, 15));
@@ -290,7 +290,7 @@ void TestArmyListFileWindow::openingNothing()
     QFETCH(QStringList, messages);
     TOrks w;
     fillArmy(w);
-    const army::Document before = w.document();
+    const armylist::Document before = w.document();
     // A cost typed into the grid is counted by the recompute that ends every opening.
     gridtesting::setCellText(w.grid(), 12, 10, QStringLiteral("1000"));
 
@@ -300,11 +300,11 @@ void TestArmyListFileWindow::openingNothing()
     QCOMPARE(answers.messages, messages);
     QVERIFY(answers.allPlainText);
     QCOMPARE(answers.messageTitles, QStringList(messages.size(), QStringLiteral("Gorvane: Orks")));
-    const army::Document after = w.document();
+    const armylist::Document after = w.document();
     QCOMPARE(after.name, before.name);
     QCOMPARE(after.author, before.author);
     QCOMPARE(after.date, before.date);
-    QCOMPARE(army::cell(after.rows, 1, 1), army::cell(before.rows, 1, 1));
+    QCOMPARE(armylist::cell(after.rows, 1, 1), armylist::cell(before.rows, 1, 1));
     QCOMPARE(w.totalCaption(), QStringLiteral("1389"));
 }
 
@@ -336,7 +336,7 @@ void TestArmyListFileWindow::refusedFilesLeaveTheWindow()
     QVERIFY(writeFile(path, bytes));
     TOrks w;
     fillArmy(w);
-    const army::Document before = w.document();
+    const armylist::Document before = w.document();
     gridtesting::setCellText(w.grid(), 12, 10, QStringLiteral("1000"));
 
     DialogAnswers answers(path);
@@ -347,15 +347,15 @@ void TestArmyListFileWindow::refusedFilesLeaveTheWindow()
     QVERIFY(answers.allPlainText);
 
     // Nothing taken over, not even the name and author before a bad date.
-    const army::Document after = w.document();
+    const armylist::Document after = w.document();
     QCOMPARE(after.name, before.name);
     QCOMPARE(after.author, before.author);
     QCOMPARE(after.date, before.date);
-    QCOMPARE(army::cell(after.rows, 12, 10), QStringLiteral("1000"));
-    for (int r = 1; r <= army::kRows; ++r)
-        for (int c = 1; c <= army::kColumns; ++c)
+    QCOMPARE(armylist::cell(after.rows, 12, 10), QStringLiteral("1000"));
+    for (int r = 1; r <= armylist::kRows; ++r)
+        for (int c = 1; c <= armylist::kColumns; ++c)
             if (r != 10 || c != 12)
-                QCOMPARE(army::cell(after.rows, c, r), army::cell(before.rows, c, r));
+                QCOMPARE(armylist::cell(after.rows, c, r), armylist::cell(before.rows, c, r));
     QCOMPARE(w.totalCaption(), QStringLiteral("1389"));
 }
 
@@ -373,7 +373,7 @@ void TestArmyListFileWindow::unreadableFile()
     }
     TOrks w;
     fillArmy(w);
-    const army::Document before = w.document();
+    const armylist::Document before = w.document();
     gridtesting::setCellText(w.grid(), 12, 10, QStringLiteral("1000"));
 
     DialogAnswers answers(path);
@@ -388,29 +388,29 @@ void TestArmyListFileWindow::unreadableFile()
 void TestArmyListFileWindow::fileCutAfterRow20()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    army::Document file;
+    armylist::Document file;
     file.name = QStringLiteral("Short army");
-    for (int r = 1; r <= army::kRows; ++r) {
-        army::cell(file.rows, 1, r) = QStringLiteral("Unit %1").arg(r);
-        army::cell(file.rows, 12, r) = QStringLiteral("10");
-        army::cell(file.rows, 13, r) = QStringLiteral("T");
+    for (int r = 1; r <= armylist::kRows; ++r) {
+        armylist::cell(file.rows, 1, r) = QStringLiteral("Unit %1").arg(r);
+        armylist::cell(file.rows, 12, r) = QStringLiteral("10");
+        armylist::cell(file.rows, 13, r) = QStringLiteral("T");
     }
     const QString path = dir_.filePath(QStringLiteral("cut.gvr"));
     QVERIFY(writeFile(path, joinLines(fileLines(file, QStringLiteral("05/03/2024"), 41).mid(0, 6 + 13 * 20))));
 
     TOrks w;
     fillArmy(w);
-    const army::Document before = w.document();
+    const armylist::Document before = w.document();
     DialogAnswers answers(path);
     w.Load1Click();
     QCOMPARE(answers.messages, QStringList{QStringLiteral("Unexpected end of file.")});
 
-    const army::Document after = w.document();
+    const armylist::Document after = w.document();
     QCOMPARE(after.name, QStringLiteral("Short army"));
     QCOMPARE(after.date, QDate(2024, 3, 5));
     for (int r = 1; r <= 20; ++r)
         QVERIFY(after.rows[r - 1] == file.rows[r - 1]);
-    for (int r = 21; r <= army::kRows; ++r)
+    for (int r = 21; r <= armylist::kRows; ++r)
         QVERIFY(after.rows[r - 1] == before.rows[r - 1]);
     // 20 Troops rows of 10 points; rows 21..40 of the army before had no cost.
     QCOMPARE(testsupport::totalsOf(w), (QStringList{"0", "0", "200", "0", "0", "200", "0", "0", "20", "0", "0", "20"}));
@@ -419,11 +419,11 @@ void TestArmyListFileWindow::fileCutAfterRow20()
 void TestArmyListFileWindow::version40AfterClearAll()
 {
     QLocale::setDefault(QLocale::c());
-    army::Document file;
+    armylist::Document file;
     const char *const costs[] = {"100", "20", "60", "35", "50", "40"};
     for (int r = 1; r <= 6; ++r) {
-        army::cell(file.rows, 1, r) = QStringLiteral("Old unit %1").arg(r);
-        army::cell(file.rows, 12, r) = QLatin1String(costs[r - 1]);
+        armylist::cell(file.rows, 1, r) = QStringLiteral("Old unit %1").arg(r);
+        armylist::cell(file.rows, 12, r) = QLatin1String(costs[r - 1]);
     }
     const QString path = dir_.filePath(QStringLiteral("old.gvr"));
     QVERIFY(writeFile(path, joinLines(fileLines(file, QStringLiteral("5 Mar 2024"), 40))));
@@ -564,7 +564,7 @@ void TestArmyListFileWindow::hostileFiles()
     QVERIFY(makeHostile(kind, path));
     TOrks w;
     fillArmy(w);
-    const army::Document before = w.document();
+    const armylist::Document before = w.document();
     const QStringList totalsBefore = testsupport::totalsOf(w);
 
     DialogAnswers answers(path);
@@ -579,12 +579,12 @@ void TestArmyListFileWindow::hostileFiles()
     for (const QString &message : answers.messages)
         QVERIFY2(message.size() <= path.size() + 200, "a message quotes a bounded part of the file");
 
-    const army::Document after = w.document();
-    army::Document expected = before;
+    const armylist::Document after = w.document();
+    armylist::Document expected = before;
     if (opens) {
         expected = fileDocument();
         if (kind == Hostile::LongCost)
-            army::cell(expected.rows, 12, 2) = kMegabyte;
+            armylist::cell(expected.rows, 12, 2) = kMegabyte;
         if (kind == Hostile::LongDate)
             expected.date = before.date;
     }
@@ -707,7 +707,7 @@ void TestArmyListFileWindow::unreadableDateOpensTheRest()
     TOrks source;
     fillArmy(source);
     QByteArray bytes = files::writeArmyList(source.document());
-    const QByteArray written = army::writtenDateText(source.document().date).toUtf8();
+    const QByteArray written = armylist::writtenDateText(source.document().date).toUtf8();
     QVERIFY(bytes.contains("\r\n" + written + "\r\n"));
     bytes.replace("\r\n" + written + "\r\n", "\r\n3/5/2024\r\n");
     const QString path = dir_.filePath(QStringLiteral("ambiguous.gvr"));
@@ -720,7 +720,7 @@ void TestArmyListFileWindow::unreadableDateOpensTheRest()
     w.Load1Click();
     QCOMPARE(answers.messages, QStringList{QStringLiteral("'3/5/2024' is not a valid date. The list was opened; "
                                                           "its date was left as it was.")});
-    const army::Document opened = w.document();
+    const armylist::Document opened = w.document();
     QCOMPARE(opened.name, source.document().name);
     QCOMPARE(opened.author, source.document().author);
     QVERIFY(opened.rows == source.document().rows);

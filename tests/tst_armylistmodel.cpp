@@ -13,7 +13,7 @@
 #include <functional>
 #include <map>
 
-using namespace army;
+using namespace armylist;
 
 namespace {
 
@@ -119,7 +119,7 @@ struct Fixture {
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<army::Row>)
+Q_DECLARE_METATYPE(QList<armylist::Row>)
 
 class TestArmyListModel : public QObject
 {

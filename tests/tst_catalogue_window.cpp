@@ -415,7 +415,7 @@ private Q_SLOTS:
         auto *squigs = w.findChild<QSpinBox *>(QStringLiteral("HQWBAttackSquig"));
         auto *points = w.findChild<QLineEdit *>(QStringLiteral("HQWBPoints"));
         auto *paste = w.findChild<QPushButton *>(QStringLiteral("HQWBPaste"));
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
 
         clickTick(list, QStringLiteral("Power claw"));
         QCOMPARE(points->text(), QStringLiteral("85"));
@@ -468,7 +468,7 @@ private Q_SLOTS:
     void consecutivePastesFillConsecutiveRows()
     {
         TOrks w;
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         auto *bossPaste = w.findChild<QPushButton *>(QStringLiteral("HQWBPaste"));
         QVERIFY(showEntry(&w, "HQWBWT"));
         auto *trukkPaste = w.findChild<QPushButton *>(QStringLiteral("HQWBWartrukkPaste"));
@@ -495,7 +495,7 @@ private Q_SLOTS:
     void cyborksPointsCanBeTyped()
     {
         TOrks w;
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         QVERIFY(showEntry(&w, "HQPBCO"));
         auto *points = w.findChild<QLineEdit *>(QStringLiteral("HQPBCOPoints"));
         auto *count = w.findChild<QSpinBox *>(QStringLiteral("HQPBCOCount"));
@@ -602,7 +602,7 @@ private Q_SLOTS:
         QCoreApplication::installTranslator(&capitals);
         const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&capitals); });
         TOrks w;
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
 
         auto *hq = w.findChild<QTabWidget *>(QStringLiteral("Pages:HQ"));
         QCOMPARE(tabCaptions(hq), (QStringList{"WARBOSS", "BIG MEK", "PAINBOSS"}));

@@ -399,20 +399,20 @@ void TestCommandLine::arguments_data()
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
-    const int window = int(cli::Action::Window), error = int(cli::Action::Error);
+    const int window = int(app::cli::Action::Window), error = int(app::cli::Action::Error);
     QTest::newRow("nothing") << QStringList{} << window << QString() << QString();
     QTest::newRow("a file") << QStringList{"army.gvr"} << window << "army.gvr" << QString();
     QTest::newRow("a file after --") << QStringList{"--", "--army.gvr"} << window << "--army.gvr" << QString();
-    QTest::newRow("html") << QStringList{"--export-html", "a.htm", "army.gvr"} << int(cli::Action::ExportHtml)
+    QTest::newRow("html") << QStringList{"--export-html", "a.htm", "army.gvr"} << int(app::cli::Action::ExportHtml)
                           << "army.gvr" << "a.htm";
-    QTest::newRow("skv, = form") << QStringList{"army.gvr", "--export-skv=a.skv"} << int(cli::Action::ExportSkv)
+    QTest::newRow("skv, = form") << QStringList{"army.gvr", "--export-skv=a.skv"} << int(app::cli::Action::ExportSkv)
                                  << "army.gvr" << "a.skv";
-    QTest::newRow("pdf") << QStringList{"--print-pdf", "a.pdf", "army.gvr"} << int(cli::Action::PrintPdf)
+    QTest::newRow("pdf") << QStringList{"--print-pdf", "a.pdf", "army.gvr"} << int(app::cli::Action::PrintPdf)
                          << "army.gvr" << "a.pdf";
     QTest::newRow("Qt's own option") << QStringList{"-style", "fusion", "army.gvr"} << window << "army.gvr"
                                      << QString();
-    QTest::newRow("help") << QStringList{"--help"} << int(cli::Action::Help) << QString() << QString();
-    QTest::newRow("version") << QStringList{"-v"} << int(cli::Action::Version) << QString() << QString();
+    QTest::newRow("help") << QStringList{"--help"} << int(app::cli::Action::Help) << QString() << QString();
+    QTest::newRow("version") << QStringList{"-v"} << int(app::cli::Action::Version) << QString() << QString();
     QTest::newRow("conversion without a list") << QStringList{"--export-html", "a.htm"} << error << QString()
                                                << QString();
     QTest::newRow("two conversions") << QStringList{"--export-html", "a.htm", "--print-pdf", "a.pdf", "army.gvr"}
@@ -432,14 +432,14 @@ void TestCommandLine::arguments()
     QFETCH(int, action);
     QFETCH(QString, input);
     QFETCH(QString, output);
-    const cli::Request request = cli::parseArguments(QStringList{QStringLiteral("gorvane")} + arguments);
+    const app::cli::Request request = app::cli::parseArguments(QStringList{QStringLiteral("gorvane")} + arguments);
     QCOMPARE(int(request.action), action);
-    QCOMPARE(request.error.isEmpty(), action != int(cli::Action::Error));
+    QCOMPARE(request.error.isEmpty(), action != int(app::cli::Action::Error));
     QCOMPARE(request.input, input);
     QCOMPARE(request.output, output);
 
     // A mistake is told on standard error, without a display.
-    if (action == int(cli::Action::Error)) {
+    if (action == int(app::cli::Action::Error)) {
         const Run run = runGorvane(arguments);
         QVERIFY(run.finished);
         QCOMPARE(run.status, 2);
@@ -474,13 +474,13 @@ void TestCommandLine::fileArgumentOpensTheList()
     DialogAnswers answers;
     // A relative name, as a shell gives it.
     QVERIFY(QDir::setCurrent(dir_.path()));
-    cli::startWindow(w, QFileInfo(saved_).fileName());
+    app::cli::startWindow(w, QFileInfo(saved_).fileName());
     QVERIFY(w.isVisible());
     QTRY_COMPARE(w.grid()->cellText(1, 1), QStringLiteral("Warboss"));
     QCOMPARE(answers.messages, QStringList());
 
-    const army::Document expected = viaMenu.document();
-    const army::Document opened = w.document();
+    const armylist::Document expected = viaMenu.document();
+    const armylist::Document opened = w.document();
     QCOMPARE(opened.name, expected.name);
     QCOMPARE(opened.author, expected.author);
     QCOMPARE(opened.date, QDate(2024, 3, 9));
@@ -502,7 +502,7 @@ void TestCommandLine::fileArgumentMessagesNameTheFullPath()
     TOrks w;
     DialogAnswers answers;
     QVERIFY(QDir::setCurrent(dir_.path()));
-    cli::startWindow(w, QStringLiteral("./eldar.gvr"));
+    app::cli::startWindow(w, QStringLiteral("./eldar.gvr"));
     QTRY_COMPARE(answers.messages, menuMessages);
 }
 

@@ -58,7 +58,7 @@ private Q_SLOTS:
     void pastingCustomRows()
     {
         TOrks w;
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         QVERIFY(showEntry(&w, "CUWB"));
         QCOMPARE(labelText(w, "CUWBNote1"),
                  QStringLiteral("The Weirdboy is only armed with the psychic power \"Stomp\" and must "

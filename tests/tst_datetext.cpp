@@ -8,7 +8,7 @@
 
 #include <QTest>
 
-using namespace army;
+using namespace armylist;
 
 class TestDateText : public QObject
 {

@@ -28,14 +28,14 @@ namespace {
 
 // Everything undo must put back: the document, the current row, the totals.
 struct Seen {
-    army::Document document;
+    armylist::Document document;
     int currentRow = 0;
     QStringList totals;
     QString describe() const
     {
         QStringList names;
-        for (const army::Row &row : document.rows)
-            names << army::cell(row, 1);
+        for (const armylist::Row &row : document.rows)
+            names << armylist::cell(row, 1);
         return QStringLiteral("%1/%2/%3 row %4 names [%5] totals [%6]")
             .arg(document.name, document.author, document.date.toString(Qt::ISODate))
             .arg(currentRow)
@@ -64,7 +64,7 @@ void fillList(TOrks &w)
     w.grid()->setCurrentArmyRow(2);
 }
 
-void dragRow(ArmyGrid *grid, int from, int to)
+void dragRow(widgets::ArmyGrid *grid, int from, int to)
 {
     QHeaderView *handles = grid->verticalHeader();
     QWidget *viewport = handles->viewport();
@@ -145,7 +145,7 @@ private Q_SLOTS:
         TOrks w;
         showActive(w);
         fillList(w);
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         grid->setFocus();
         QTRY_VERIFY(grid->hasFocus());
 
@@ -215,9 +215,9 @@ private Q_SLOTS:
         showActive(w);
         fillList(w);
         w.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->setText(QStringLiteral("Waaagh"));
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
 
-        auto openDocument = [&](const army::Document &document, const QByteArray &bytes = {}) {
+        auto openDocument = [&](const armylist::Document &document, const QByteArray &bytes = {}) {
             const QString path = dir_.filePath(QStringLiteral("list.gvr"));
             QSaveFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -254,23 +254,23 @@ private Q_SLOTS:
         } else if (change == QLatin1String("drag up")) {
             dragRow(grid, 3, 1);
         } else if (change == QLatin1String("open")) {
-            army::Document other{QStringLiteral("Other"), QStringLiteral("Someone"), QDate(2020, 5, 6), {}};
+            armylist::Document other{QStringLiteral("Other"), QStringLiteral("Someone"), QDate(2020, 5, 6), {}};
             other.rows[4] = makeRow(QStringLiteral("Big Mek"), QStringLiteral("35"), QStringLiteral("HQ"));
             openDocument(other);
         } else if (change == QLatin1String("open merging a version 40 file")) {
-            army::Document other{QStringLiteral("Other"), QStringLiteral("Someone"), QDate(2020, 5, 6), {}};
+            armylist::Document other{QStringLiteral("Other"), QStringLiteral("Someone"), QDate(2020, 5, 6), {}};
             other.rows[0] = makeRow(QStringLiteral("Big Mek"), QStringLiteral("35"), QString());
             QByteArray bytes = files::writeArmyList(other);
             // Version 40 has no code column: the codes already in the grid stay.
             QList<QByteArray> lines = bytes.split('\n');
             lines[2] = "40\r";
             QList<QByteArray> kept = lines.mid(0, 6);
-            for (int r = 0; r < army::kRows; ++r)
+            for (int r = 0; r < armylist::kRows; ++r)
                 kept << lines.mid(6 + 13 * r, 12);
             kept << "END\r" << "";
             openDocument(other, kept.join('\n'));
         } else if (change == QLatin1String("open a bad cost")) {
-            army::Document other{QStringLiteral("Other"), QString(), QDate(2021, 1, 2), {}};
+            armylist::Document other{QStringLiteral("Other"), QString(), QDate(2021, 1, 2), {}};
             other.rows[0] = makeRow(QStringLiteral("Big Mek"), QStringLiteral("lots"), QStringLiteral("HQ"));
             openDocument(other);
         }
@@ -421,7 +421,7 @@ private Q_SLOTS:
             showActive(w);
             if (change)
                 fillList(w);
-            const army::Document shown = w.document();
+            const armylist::Document shown = w.document();
             const QString path = saveTo.isEmpty() ? QString() : dir_.filePath(saveTo);
             QFile::remove(dir_.filePath(QStringLiteral("list.gvr")));
 

@@ -66,7 +66,7 @@ private Q_SLOTS:
     void mobThenNobShareOneSlot()
     {
         TOrks w;
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         QVERIFY(showEntry(&w, "ESK"));
         w.findChild<QSpinBox *>(QStringLiteral("ESKWpnRL"))->stepUp();
         w.findChild<QPushButton *>(QStringLiteral("ESKPaste"))->click();

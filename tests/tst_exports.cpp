@@ -34,36 +34,36 @@ namespace {
 // ---- fixtures -------------------------------------------------------------
 
 // A row from its texts for columns 1, 2, ...; missing columns stay empty.
-army::Row row(const QStringList &cells)
+armylist::Row row(const QStringList &cells)
 {
-    army::Row r;
+    armylist::Row r;
     for (int c = 0; c < cells.size(); ++c)
         r[c] = cells.at(c);
     return r;
 }
 
 // An army list with the given rows (1-based) filled.
-army::Rows listOf(const QList<std::pair<int, army::Row>> &filled)
+armylist::Rows listOf(const QList<std::pair<int, armylist::Row>> &filled)
 {
-    army::Rows rows;
+    armylist::Rows rows;
     for (const auto &[number, cells] : filled)
         rows[number - 1] = cells;
     return rows;
 }
 
-const army::Row kWarboss = row({"Warboss", "5", "2", "10", "4", "3", "4", "4", "9", "2+",
+const armylist::Row kWarboss = row({"Warboss", "5", "2", "10", "4", "3", "4", "4", "9", "2+",
                                 "Power claw, Mega armour", "115", "HQ"});
-const army::Row kBoarboyz = row({"5 Boarboyz", "4", "2", "3", "4", "1", "2", "2", "7", "4+",
+const armylist::Row kBoarboyz = row({"5 Boarboyz", "4", "2", "3", "4", "1", "2", "2", "7", "4+",
                                  "Choppa, Slugga, Frag & Krak stikkbombz", "90", "FA"});
-const army::Row kWeirdboy = row({"- Weirdboy", "3", "2", "3", "4", "1", "2", "1", "7", "6+",
+const armylist::Row kWeirdboy = row({"- Weirdboy", "3", "2", "3", "4", "1", "2", "1", "7", "6+",
                                  "Psychic Stomp (Range:Guess24\" Str:5 AP:3 Assault1 Blast)", "30",
                                  "cu"});
 
 // One row per category code, the slot-less and unknown ones included.
-army::Rows everyCategory()
+armylist::Rows everyCategory()
 {
     const QStringList codes{"HQ", "E", "T", "FA", "HS", "hq", "e", "t", "fa", "hs", "cu", ""};
-    army::Rows rows;
+    armylist::Rows rows;
     for (int i = 0; i < codes.size(); ++i)
         rows[i] = row({"Unit " + QString::number(i + 1), "4", "", "", "", "", "", "", "", "",
                        "", QString::number(10 * (i + 1)), codes.at(i)});
@@ -126,7 +126,7 @@ struct Control {
 const Control kHtmlControl{Format::Html, "HTMSaveDialog", "BitBtn2", "SaveAsHTMfile1", "htm"};
 const Control kSkvControl{Format::Skv, "SKVSaveDialog", "BitBtn4", "SaveAsSKVfile1", "skv"};
 
-QByteArray exportBytes(Format format, const army::Rows &rows, const QString &total)
+QByteArray exportBytes(Format format, const armylist::Rows &rows, const QString &total)
 {
     return format == Format::Html ? files::htmlExport(rows, total) : files::skvExport(rows, total);
 }
@@ -150,16 +150,16 @@ std::function<void()> triggerMenu(TOrks &w, const QString &name)
 }
 
 // A list long enough not to fit in what is left of a full disk.
-army::Rows longList()
+armylist::Rows longList()
 {
-    army::Rows rows;
-    for (int r = 1; r <= army::kRows; ++r)
+    armylist::Rows rows;
+    for (int r = 1; r <= armylist::kRows; ++r)
         rows[r - 1] = row({"Mob " + QString::number(r), "4", "2", "3", "4", "1", "2", "2", "7",
                            "6+", QString(400, u'x'), "100", "T"});
     return rows;
 }
 
-void showList(TOrks &w, const army::Rows &rows)
+void showList(TOrks &w, const armylist::Rows &rows)
 {
     gridtesting::setRows(w.grid(), rows);
     w.CalcClick();
@@ -171,7 +171,7 @@ using armylisttesting::cellText;
 using armylisttesting::onlyTable;
 using armylisttesting::readSkv;
 
-Q_DECLARE_METATYPE(army::Rows)
+Q_DECLARE_METATYPE(armylist::Rows)
 Q_DECLARE_METATYPE(Control)
 
 class TestExports : public QObject
@@ -211,12 +211,12 @@ private:
 
 void TestExports::htmlWholeFile_data()
 {
-    QTest::addColumn<army::Rows>("rows");
+    QTest::addColumn<armylist::Rows>("rows");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("empty list: nine lines, total as the label reads")
-        << army::Rows{} << "0"
+        << armylist::Rows{} << "0"
         << QByteArray("<HTML>\r\n"
                       "<TITLE>Gorvane: Orks</TITLE>\r\n"
                       R"(<BODY BGCOLOR="#FFFFFF" TEXT="#333333" LINK="#666699" VLINK="#333366" ALINK="#666699" TOPMARGIN="4" LEFTMARGIN="4" MARGINHEIGHT="4" MARGINWIDTH="4">)"
@@ -301,7 +301,7 @@ void TestExports::htmlWholeFile_data()
 
 void TestExports::htmlWholeFile()
 {
-    QFETCH(army::Rows, rows);
+    QFETCH(armylist::Rows, rows);
     QFETCH(QString, total);
     QFETCH(QByteArray, expected);
 
@@ -313,7 +313,7 @@ void TestExports::htmlWholeFile()
 
 void TestExports::htmlReadsBackAsTheTable()
 {
-    const army::Rows rows = listOf(
+    const armylist::Rows rows = listOf(
         {{1, kWarboss},
          {2, kBoarboyz},
          {4, row({"<script>alert(1)</script>", "-", "", "", "", "", "", "", "", "",
@@ -339,7 +339,7 @@ void TestExports::htmlReadsBackAsTheTable()
         QCOMPARE(cellText(table, 0, c), titles.at(c));
     for (int i = 0; i < written.size(); ++i) {
         for (int c = 1; c <= 12; ++c)
-            QCOMPARE(cellText(table, i + 1, c - 1), army::cell(rows, c, written.at(i)));
+            QCOMPARE(cellText(table, i + 1, c - 1), armylist::cell(rows, c, written.at(i)));
     }
     const int last = table->rows() - 1;
     QCOMPARE(table->cellAt(last, 0).columnSpan(), 11);
@@ -351,12 +351,12 @@ void TestExports::htmlReadsBackAsTheTable()
 
 void TestExports::skvWholeFile_data()
 {
-    QTest::addColumn<army::Rows>("rows");
+    QTest::addColumn<armylist::Rows>("rows");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("empty list: title and total line")
-        << army::Rows{} << "0"
+        << armylist::Rows{} << "0"
         << QByteArray("Unit/Character;WS;BS;S;T;W;I;A;Ld;Sv;Equipment;Points\r\n"
                       ";;;;;;;;;;;0\r\n");
 
@@ -435,7 +435,7 @@ void TestExports::skvWholeFile_data()
 
 void TestExports::skvWholeFile()
 {
-    QFETCH(army::Rows, rows);
+    QFETCH(armylist::Rows, rows);
     QFETCH(QString, total);
     QFETCH(QByteArray, expected);
 
@@ -485,7 +485,7 @@ void TestExports::skvFields()
 
 void TestExports::skvReadsBackAsTwelveFields()
 {
-    const army::Rows rows = listOf(
+    const armylist::Rows rows = listOf(
         {{1, kWeirdboy},
          {2, row({"Boyz; the loud ones", "4", "", "", "", "", "", "", "", "", "a;b;c", "60"})},
          {3, row({"\"Quoted\" name", "", "", "", "", "", "", "", "", "", "x\"y", "1"})},
@@ -502,7 +502,7 @@ void TestExports::skvReadsBackAsTwelveFields()
     const QList<int> written{1, 2, 3, 4, 6};
     for (int i = 0; i < written.size(); ++i) {
         for (int c = 1; c <= 12; ++c)
-            QCOMPARE(lines.at(i + 1).at(c - 1), army::cell(rows, c, written.at(i)));
+            QCOMPARE(lines.at(i + 1).at(c - 1), armylist::cell(rows, c, written.at(i)));
     }
     QCOMPARE(lines.last(), QStringList(11) << "93");
 }
@@ -531,13 +531,13 @@ void TestExports::exportFromWindow()
     QFETCH(bool, viaMenu);
 
     TOrks w;
-    const army::Rows rows = listOf({{1, kWarboss}, {3, kBoarboyz}, {4, kWeirdboy}});
+    const armylist::Rows rows = listOf({{1, kWarboss}, {3, kBoarboyz}, {4, kWeirdboy}});
     showList(w, rows);
     QCOMPARE(w.totalCaption(), QString("235"));
     auto *total = w.findChild<QLabel *>("Total");
     QVERIFY(total);
     QCOMPARE(total->text(), QString("235"));
-    const army::Rows before = w.grid()->rows();
+    const armylist::Rows before = w.grid()->rows();
 
     QTemporaryDir dir;
     const QString path = dir.filePath("army." + control.suffix);

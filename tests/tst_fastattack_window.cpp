@@ -40,7 +40,7 @@ private Q_SLOTS:
     void warbuggyEntryChoiceInTheWindow()
     {
         TOrks w;
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         QVERIFY(showEntry(&w, "FAWT"));
         auto *points = w.findChild<QLineEdit *>(QStringLiteral("FAWTPoints"));
         auto *paste = w.findChild<QPushButton *>(QStringLiteral("FAWTPaste"));

@@ -27,7 +27,7 @@ private Q_SLOTS:
     void inTheWindow()
     {
         TOrks w;
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         QVERIFY(showEntry(&w, "HSBW"));
         auto *points = w.findChild<QLineEdit *>(QStringLiteral("HSBWPoints"));
         QCOMPARE(points->text(), QStringLiteral("120"));

@@ -6,21 +6,21 @@
 
 namespace {
 
-army::Row row(const QString &name, const QString &gear, const QString &cost, const QString &code)
+armylist::Row row(const QString &name, const QString &gear, const QString &cost, const QString &code)
 {
-    army::Row r;
-    army::cell(r, 1) = name;
+    armylist::Row r;
+    armylist::cell(r, 1) = name;
     for (int c = 2; c <= 10; ++c)
-        army::cell(r, c) = QString::number(c);
-    army::cell(r, army::kEquipmentColumn) = gear;
-    army::cell(r, army::kCostColumn) = cost;
-    army::cell(r, army::kCodeColumn) = code;
+        armylist::cell(r, c) = QString::number(c);
+    armylist::cell(r, armylist::kEquipmentColumn) = gear;
+    armylist::cell(r, armylist::kCostColumn) = cost;
+    armylist::cell(r, armylist::kCodeColumn) = code;
     return r;
 }
 
-army::Document fixture()
+armylist::Document fixture()
 {
-    army::Document d;
+    armylist::Document d;
     d.name = QStringLiteral("Da Red Onez");
     d.author = QStringLiteral("J\u00fcrgen");
     d.date = QDate(2026, 12, 17);
@@ -29,7 +29,7 @@ army::Document fixture()
     d.rows[1] = row(QStringLiteral("- Nob"), QStringLiteral("Choppa\tSlugga <b>"), QStringLiteral("20"),
                     QStringLiteral("hq"));
     // Row 3 has no name: it is no unit of the list.
-    army::cell(d.rows[2], army::kCostColumn) = QStringLiteral("5");
+    armylist::cell(d.rows[2], armylist::kCostColumn) = QStringLiteral("5");
     d.rows[4] = row(QStringLiteral("16 Sluggaboyz"), QString(), QStringLiteral("96"), QStringLiteral("T"));
     return d;
 }
@@ -42,7 +42,7 @@ class TestListText : public QObject
 private Q_SLOTS:
     void tabSeparatedRows()
     {
-        const army::Document d = fixture();
+        const armylist::Document d = fixture();
         QCOMPARE(files::rowsAsTabSeparated(d.rows, {1, 2}),
                  QStringLiteral("Warboss\t2\t3\t4\t5\t6\t7\t8\t9\t10\tPower claw, Mega armour\t115\n"
                                 "- Nob\t2\t3\t4\t5\t6\t7\t8\t9\t10\tChoppa Slugga <b>\t20\n"));
@@ -51,7 +51,7 @@ private Q_SLOTS:
 
     void htmlRows()
     {
-        const army::Document d = fixture();
+        const armylist::Document d = fixture();
         QCOMPARE(files::rowsAsHtmlTable(d.rows, {2}),
                  QStringLiteral("<table>\n<tr><td>- Nob</td><td>2</td><td>3</td><td>4</td><td>5</td><td>6</td>"
                                 "<td>7</td><td>8</td><td>9</td><td>10</td><td>Choppa\tSlugga &lt;b&gt;</td>"
@@ -60,8 +60,8 @@ private Q_SLOTS:
 
     void forumText()
     {
-        const army::Document d = fixture();
-        QCOMPARE(files::listAsForumText(d, QStringLiteral("17.12.2026"), army::computeTotals(d.rows)),
+        const armylist::Document d = fixture();
+        QCOMPARE(files::listAsForumText(d, QStringLiteral("17.12.2026"), armylist::computeTotals(d.rows)),
                  QStringLiteral("Da Red Onez\n"
                                 "by J\u00fcrgen, 17.12.2026\n"
                                 "\n"
@@ -77,12 +77,12 @@ private Q_SLOTS:
 
     void forumTextOfAnEmptyOrUnsummableList()
     {
-        army::Document empty;
-        QCOMPARE(files::listAsForumText(empty, QStringLiteral("1/2/2026"), army::computeTotals(empty.rows)),
+        armylist::Document empty;
+        QCOMPARE(files::listAsForumText(empty, QStringLiteral("1/2/2026"), armylist::computeTotals(empty.rows)),
                  QStringLiteral("Ork army\n1/2/2026\n\n\nTotal: 0 pts, 0 slots\n"));
-        army::Document bad = fixture();
-        army::cell(bad.rows, army::kCostColumn, 1) = QStringLiteral("5O");
-        QVERIFY(files::listAsForumText(bad, QString(), army::computeTotals(bad.rows))
+        armylist::Document bad = fixture();
+        armylist::cell(bad.rows, armylist::kCostColumn, 1) = QStringLiteral("5O");
+        QVERIFY(files::listAsForumText(bad, QString(), armylist::computeTotals(bad.rows))
                     .endsWith(QStringLiteral("\nTotal: ? (the cost '5O' is not a number)\n")));
     }
 };

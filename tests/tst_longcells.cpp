@@ -34,7 +34,7 @@ QString wholeTextFirstLine(const QString &text, qreal width, const QFontMetricsF
 
 // A fixed-width label drawn as the sheet drew it before: the first line
 // whole, in the label's font and place, clipped at the label's edges.
-void drawAsBefore(QImage &image, const report::Report &sheet, const report::Label &label, const QString &text)
+void drawAsBefore(QImage &image, const sheet::Report &sheet, const sheet::Label &label, const QString &text)
 {
     const qreal dotsPerMm = image.logicalDpiX() / 25.4;
     QPainter painter(&image);
@@ -42,11 +42,11 @@ void drawAsBefore(QImage &image, const report::Report &sheet, const report::Labe
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.translate(sheet.marginMm * dotsPerMm, sheet.marginMm * dotsPerMm);
     painter.setPen(QPen(Qt::black, 0));
-    painter.setFont(report::qtFont(label.font.value_or(sheet.defaultFont)));
+    painter.setFont(print::qtFont(label.font.value_or(sheet.defaultFont)));
     const QFontMetricsF metrics(painter.font(), painter.device());
     const QRectF box(label.rect.topLeft() * dotsPerMm, label.rect.bottomRight() * dotsPerMm);
     const QString line = wholeTextFirstLine(text, box.width(), metrics);
-    const int align = (label.alignment == report::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    const int align = (label.alignment == sheet::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
     painter.setClipRect(box);
     painter.drawText(box, align | Qt::TextSingleLine | Qt::TextDontClip, line);
 }
@@ -93,8 +93,8 @@ void TestLongCells::gridShowsWhatTheWholeTextShowed()
     TOrks w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    ArmyGrid *grid = w.grid();
-    QVERIFY(qobject_cast<CellDelegate *>(grid->itemDelegate()));
+    widgets::ArmyGrid *grid = w.grid();
+    QVERIFY(qobject_cast<widgets::CellDelegate *>(grid->itemDelegate()));
     for (int r = 1; r <= 40; ++r)
         for (int c = 1; c <= 13; ++c)
             gridtesting::setCellText(grid, c, r, text);
@@ -115,18 +115,18 @@ void TestLongCells::gridLaysOutOnlyWhatCanShow()
     const qreal width = 258;  // the equipment column
     const QString words = repeated(kWords, 30000);
 
-    const QString visible = CellDelegate::visibleText(words, metrics, width);
+    const QString visible = widgets::CellDelegate::visibleText(words, metrics, width);
     QVERIFY(words.startsWith(visible));
     QVERIFY2(visible.size() < 1000, qPrintable(QString::number(visible.size())));
     QVERIFY(metrics.horizontalAdvance(visible) > width);
 
     // Each line is cut on its own; the line breaks stay.
     const QString lines = words + u'\n' + words;
-    const QString visibleLines = CellDelegate::visibleText(lines, metrics, width);
+    const QString visibleLines = widgets::CellDelegate::visibleText(lines, metrics, width);
     QCOMPARE(visibleLines, visible + u'\n' + visible);
 
     // What fits is left as it is.
-    QCOMPARE(CellDelegate::visibleText(QStringLiteral("Warboss\nNob"), metrics, width), QStringLiteral("Warboss\nNob"));
+    QCOMPARE(widgets::CellDelegate::visibleText(QStringLiteral("Warboss\nNob"), metrics, width), QStringLiteral("Warboss\nNob"));
 }
 
 void TestLongCells::sheetPrintsWhatTheWholeTextPrinted_data()
@@ -155,17 +155,17 @@ void TestLongCells::sheetPrintsWhatTheWholeTextPrinted()
     QFETCH(QString, label);
     QFETCH(QString, text);
 
-    report::Report sheet = report::armySheet();
+    sheet::Report sheet = sheet::armySheet();
     QVERIFY(sheet.label(label));
-    const report::Label &printedLabel = *sheet.label(label);
+    const sheet::Label &printedLabel = *sheet.label(label);
     // The sheet with that label blank, and the label drawn on it as it was
     // drawn before: its whole first line laid out, clipped at its edges.
-    QImage expected = report::renderImage(sheet, kDpi);
+    QImage expected = print::renderImage(sheet, kDpi);
     drawAsBefore(expected, sheet, printedLabel, text);
 
     sheet.label(label)->caption = text;
-    const QImage printed = report::renderImage(sheet, kDpi);
-    QVERIFY(printed != report::renderImage(report::armySheet(), kDpi));  // the text is on the page
+    const QImage printed = print::renderImage(sheet, kDpi);
+    QVERIFY(printed != print::renderImage(sheet::armySheet(), kDpi));  // the text is on the page
     QCOMPARE(printed, expected);
 }
 

@@ -50,7 +50,7 @@ private Q_SLOTS:
         auto *points = w.findChild<QLineEdit *>(QStringLiteral("HSLPoints"));
         auto *paste = w.findChild<QPushButton *>(QStringLiteral("HSLPaste"));
         QVERIFY(type && count && snipers && points && paste);
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
 
         QStringList captions;
         for (int i = 0; i < type->count(); ++i)

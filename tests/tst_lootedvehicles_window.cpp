@@ -42,7 +42,7 @@ private Q_SLOTS:
             }
         }
 
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         QVERIFY(showEntry(&w, "HSLVBas"));
         auto *indirect = w.findChild<QCheckBox *>(QStringLiteral("HSLVBasIndirect"));
         QCOMPARE(indirect->text(), QStringLiteral("Indirect fire modification"));

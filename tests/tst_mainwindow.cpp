@@ -35,7 +35,7 @@ using namespace armylisttesting;
 namespace {
 
 
-void putRow(ArmyGrid *grid, int row, const QString &name, const QString &cost, const QString &code)
+void putRow(widgets::ArmyGrid *grid, int row, const QString &name, const QString &cost, const QString &code)
 {
     gridtesting::setCellText(grid, 1, row, name);
     gridtesting::setCellText(grid, 11, row, name + QStringLiteral(" gear"));
@@ -47,7 +47,7 @@ void putRow(ArmyGrid *grid, int row, const QString &name, const QString &cost, c
 // event, release) and returns the popup menu if it opened.
 QMenu *rightClickRow(TOrks &w, int row)
 {
-    ArmyGrid *grid = w.grid();
+    widgets::ArmyGrid *grid = w.grid();
     QWidget *viewport = grid->viewport();
     const QPoint at = grid->visualRect(grid->model()->index(row - 1, 0)).center();
     QTest::mousePress(viewport, Qt::RightButton, {}, at);
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("Author"))->text(), QString());
         QCOMPARE(w.findChild<QDateEdit *>(QStringLiteral("Date"))->date(), QDate::currentDate());
 
-        auto *grid = w.findChild<ArmyGrid *>(QStringLiteral("ArmyGrid"));
+        auto *grid = w.findChild<widgets::ArmyGrid *>(QStringLiteral("ArmyGrid"));
         QVERIFY(grid);
         QCOMPARE(grid->model()->rowCount(), 40);
         QCOMPARE(grid->model()->columnCount(), 13);
@@ -108,7 +108,7 @@ private Q_SLOTS:
                                       "Sv", "Equipment", "Cost"}));
         const int widths[] = {8, 92, 18, 18, 18, 18, 18, 18, 18, 18, 18, 258, 24, 18};
         for (int c = 0; c <= 13; ++c)
-            QCOMPARE(grid->columnWidthOf(c), widths[c]);
+            QCOMPARE(gridtesting::columnWidthOf(grid, c), widths[c]);
         QCOMPARE(grid->rowHeight(0), 14);
         QCOMPARE(grid->currentArmyRow(), 1);
         QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -205,7 +205,7 @@ private Q_SLOTS:
     void totalsFollowTheGrid()
     {
         TOrks w;
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         putRow(grid, 1, "Warboss", "115", "HQ");
         putRow(grid, 2, "- Nob", "45", "hq");
         putRow(grid, 3, "16 Sluggaboyz", "144", "T");
@@ -221,12 +221,12 @@ private Q_SLOTS:
     void badCostShowsQuestionMarks()
     {
         TOrks w;
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         putRow(grid, 1, "Warboss", "60", "HQ");
         w.CalcClick();
         const QStringList before = testsupport::totalsOf(w);
         putRow(grid, 2, "Cyborks", "lots", "hq");
-        const army::Rows rowsBefore = grid->rows();
+        const armylist::Rows rowsBefore = grid->rows();
 
         QString text, title;
         testsupport::acceptNextMessage(&text, &title);
@@ -261,7 +261,7 @@ private Q_SLOTS:
     void clearSelectedAndClearAll()
     {
         TOrks w;
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         w.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->setText(QStringLiteral("Waaagh"));
         putRow(grid, 1, "Warboss", "60", "HQ");
         putRow(grid, 2, "16 Sluggaboyz", "144", "T");
@@ -319,7 +319,7 @@ private Q_SLOTS:
         TOrks w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         QCOMPARE(grid->horizontalScrollBar()->value(), 0);
         const int visible = grid->viewport()->width();
         QCOMPARE(grid->columnViewportPosition(11) + grid->columnWidth(11), visible);
@@ -334,7 +334,7 @@ private Q_SLOTS:
         TOrks w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         QHeaderView *titles = grid->horizontalHeader();
         QCOMPARE(titles->font(), grid->font());
         const QFontMetrics metrics(titles->font());
@@ -354,7 +354,7 @@ private Q_SLOTS:
         TOrks w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         putRow(grid, 1, "Warboss", "60", "HQ");
         grid->setCurrentArmyRow(3);
 
@@ -375,7 +375,7 @@ private Q_SLOTS:
         TOrks w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         putRow(grid, 2, "Warboss", "60", "HQ");
         putRow(grid, 4, "Weirdboy", "40", "cu");
         grid->setFocus();
@@ -409,7 +409,7 @@ private Q_SLOTS:
         TOrks w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         putRow(grid, 1, "Warboss", "60", "HQ");
         putRow(grid, 2, "- Nob", "20", "hq");
         putRow(grid, 3, "16 Sluggaboyz", "144", "T");
@@ -437,22 +437,22 @@ private Q_SLOTS:
         QCOMPARE(grid->cellText(13, 3), QStringLiteral("HQ"));
         QCOMPARE(grid->cellText(1, 4), QStringLiteral("8 Stormboyz"));
         QCOMPARE(grid->currentArmyRow(), 3);
-        QCOMPARE(army::cell(w.document().rows, 1, 3), QStringLiteral("Warboss"));
+        QCOMPARE(armylist::cell(w.document().rows, 1, 3), QStringLiteral("Warboss"));
     }
 
     void moveRowUpAndDown()
     {
         TOrks w;
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         for (int r = 1; r <= 5; ++r)
             gridtesting::setCellText(grid, 1, r, QString::number(r));
-        w.undoStack()->push(new army::MoveRowCommand(w.listModel(), 5, 2));
+        w.undoStack()->push(new armylist::MoveRowCommand(w.listModel(), 5, 2));
         QStringList order;
         for (int r = 1; r <= 5; ++r)
             order << grid->cellText(1, r);
         QCOMPARE(order, (QStringList{"1", "5", "2", "3", "4"}));
         QCOMPARE(grid->currentIndex().row(), 1);  // the grid shows the moved row as current
-        w.undoStack()->push(new army::MoveRowCommand(w.listModel(), 1, 40));
+        w.undoStack()->push(new armylist::MoveRowCommand(w.listModel(), 1, 40));
         QCOMPARE(grid->cellText(1, 40), QStringLiteral("1"));
         QCOMPARE(grid->cellText(1, 1), QStringLiteral("5"));
     }

@@ -52,9 +52,9 @@ private Q_SLOTS:
     void pastingIntoTheList()
     {
         TOrks w;
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         QVERIFY(showPage(&w, {"Special Characters"}));
-        const army::Row ghazghkull = findEntry(QStringLiteral("SCGhazghkull"))->row({});
+        const armylist::Row ghazghkull = findEntry(QStringLiteral("SCGhazghkull"))->row({});
 
         pasteOf(w, "SCGhazghkull")->click();
         QCOMPARE(gridRow(grid, 1), cells(ghazghkull));

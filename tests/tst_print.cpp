@@ -217,7 +217,7 @@ void TestPrint::sheetHasItsNamedElements()
 
     static const QRegularExpression cellName(QStringLiteral("^R[A-L](0[1-9]|[1-3][0-9]|40)$"));
     int cells = 0;
-    for (const report::Label &l : form.report().labels)
+    for (const sheet::Label &l : form.report().labels)
         cells += cellName.match(l.name).hasMatch();
     QCOMPARE(cells, 480);
     QCOMPARE(form.report().title, QStringLiteral("Orks"));
@@ -250,7 +250,7 @@ void TestPrint::firstLine()
     QFETCH(qreal, width);
     QFETCH(QString, expected);
     const auto characters = [](const QString &s) { return qreal(s.size()); };
-    QCOMPARE(report::firstLine(text, width, characters), expected);
+    QCOMPARE(print::firstLine(text, width, characters), expected);
 }
 
 void TestPrint::firstLineOfLongTexts_data()
@@ -282,7 +282,7 @@ void TestPrint::firstLineOfLongTexts()
         return qreal(s.size());
     };
     const auto characters = [](const QString &s) { return qreal(s.size()); };
-    QCOMPARE(report::firstLine(text, width, counted), wholeTextFirstLine(text, width, characters));
+    QCOMPARE(print::firstLine(text, width, counted), wholeTextFirstLine(text, width, characters));
     // What is measured follows the width, not the length of the text.
     QVERIFY2(measured <= 20 * (width + 64), qPrintable(QStringLiteral("%1 characters measured").arg(measured)));
 }
@@ -310,7 +310,7 @@ void TestPrint::printFillsEveryLabelFromTheWindow()
     const QString total = w.totalCaption();
     QCOMPARE(total, QStringLiteral("1389"));
     QCOMPARE(w.findChild<QLabel *>(QStringLiteral("Total"))->text(), total);
-    const army::Document before = w.document();
+    const armylist::Document before = w.document();
 
     runPrint(w);
 
@@ -322,7 +322,7 @@ void TestPrint::printFillsEveryLabelFromTheWindow()
     QStringList wrong;
     for (int r = 1; r <= 40; ++r)
         for (int c = 1; c <= 12; ++c) {
-            const QString name = report::cellLabelName(c, r);
+            const QString name = sheet::cellLabelName(c, r);
             if (form->label(name)->caption != w.grid()->cellText(c, r))
                 wrong << name;
         }
@@ -333,7 +333,7 @@ void TestPrint::printFillsEveryLabelFromTheWindow()
     QCOMPARE(form->label(QStringLiteral("RL01"))->caption, QStringLiteral("999"));
 
     // Printing leaves the list, the header fields and the totals as they were.
-    const army::Document after = w.document();
+    const armylist::Document after = w.document();
     QCOMPARE(after.name, before.name);
     QCOMPARE(after.author, before.author);
     QCOMPARE(after.date, before.date);
@@ -360,8 +360,8 @@ void TestPrint::clearAllGivesBlankTableOnNextSheet()
     QStringList leftOver;
     for (int r = 1; r <= 40; ++r)
         for (int c = 1; c <= 12; ++c)
-            if (!form->label(report::cellLabelName(c, r))->caption.isEmpty())
-                leftOver << report::cellLabelName(c, r);
+            if (!form->label(sheet::cellLabelName(c, r))->caption.isEmpty())
+                leftOver << sheet::cellLabelName(c, r);
     QVERIFY2(leftOver.isEmpty(), qPrintable(leftOver.join(u' ')));
     QCOMPARE(form->label(QStringLiteral("RTotal"))->caption, QStringLiteral("0"));
     QCOMPARE(form->label(QStringLiteral("RArmyname"))->caption, QStringLiteral("Waaagh"));
@@ -433,9 +433,9 @@ void TestPrint::textsStandWhereLaidOut()
     // after it, one that ends with it to the label before it.
     const QString element = QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0);
     const TReportForm form;
-    const report::Label *label = form.label(element);
+    const sheet::Label *label = form.label(element);
     QVERIFY(label);
-    const QFont font = report::qtFont(label->font.value_or(form.report().defaultFont));
+    const QFont font = print::qtFont(label->font.value_or(form.report().defaultFont));
     auto leftOf = [&](const Word &word) {
         return word.text.startsWith(text) ? word.box.left() : word.box.right() - textWidthMm(font, text);
     };
@@ -528,7 +528,7 @@ void TestPrint::footerLine()
                        "This army was generated with Gorvane (\\S+)$"));
     const QRegularExpressionMatch m = notice.match(line);
     QVERIFY2(m.hasMatch(), qPrintable(line));
-    QCOMPARE(m.captured(1), kWebAddress);
+    QCOMPARE(m.captured(1), app::kWebAddress);
 }
 
 void TestPrint::ruledLinesAtTheirPositions_data()
@@ -581,8 +581,8 @@ QImage filledSheetImage()
     TReportForm form;
     for (int r = 1; r <= 40; ++r)
         for (int c = 1; c <= 12; ++c)
-            form.label(report::cellLabelName(c, r))->caption = c == 11 ? QStringLiteral("Choppa") : QStringLiteral("8");
-    return report::renderImage(form.report(), kDpi);
+            form.label(sheet::cellLabelName(c, r))->caption = c == 11 ? QStringLiteral("Choppa") : QStringLiteral("8");
+    return print::renderImage(form.report(), kDpi);
 }
 
 } // namespace
@@ -625,7 +625,7 @@ void TestPrint::ruledLinesAtTheirPositions()
 void TestPrint::pageFrameOnInnerSideOfMargins()
 {
     const TReportForm form;
-    const QImage image = report::renderImage(form.report(), kDpi);
+    const QImage image = print::renderImage(form.report(), kDpi);
     // 1 point is 0.35 mm: dark just inside each edge, white outside and further in.
     struct Probe {
         const char *edge;

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-using namespace army;
+using namespace armylist;
 
 namespace {
 

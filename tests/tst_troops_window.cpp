@@ -42,7 +42,7 @@ private Q_SLOTS:
     void mobThenLeaderShareOneSlot()
     {
         TOrks w;
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         QVERIFY(showEntry(&w, "TSL"));
         w.findChild<QPushButton *>(QStringLiteral("TSLPaste"))->click();
         QVERIFY(showEntry(&w, "TSLN"));

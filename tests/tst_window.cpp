@@ -52,10 +52,10 @@ void trigger(TOrks &w, const char *name)
 }
 
 // The rows that can be seen whole in the grid's viewport.
-int wholeRowsShown(ArmyGrid *grid)
+int wholeRowsShown(widgets::ArmyGrid *grid)
 {
     int shown = 0;
-    for (int r = 0; r < army::kRows; ++r) {
+    for (int r = 0; r < armylist::kRows; ++r) {
         const int top = grid->rowViewportPosition(r);
         if (top >= 0 && top + grid->rowHeight(r) <= grid->viewport()->height())
             ++shown;
@@ -108,11 +108,11 @@ private Q_SLOTS:
         const int wider = w.width() - laidOut.width();
         const int taller = w.height() - laidOut.height();
 
-        ArmyGrid *grid = w.grid();
+        widgets::ArmyGrid *grid = w.grid();
         QCOMPARE(grid->geometry(), QRect(8, 256, 577 + wider, 109 + taller));
         const int widths[] = {8, 92, 18, 18, 18, 18, 18, 18, 18, 18, 18, 258 + wider, 24, 18};
         for (int c = 0; c <= 13; ++c)
-            QCOMPARE(grid->columnWidthOf(c), widths[c]);
+            QCOMPARE(gridtesting::columnWidthOf(grid, c), widths[c]);
         // The code column still starts at the right edge, out of sight.
         QCOMPARE(grid->columnViewportPosition(12), grid->viewport()->width());
         // The catalogue keeps its place; the strip below the grid moves down with it.
@@ -142,7 +142,7 @@ private Q_SLOTS:
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
         QTRY_COMPARE(again.size(), QSize(900, 700));
-        QCOMPARE(again.grid()->columnWidthOf(army::kEquipmentColumn), 258 + 900 - 594);
+        QCOMPARE(gridtesting::columnWidthOf(again.grid(), armylist::kEquipmentColumn), 258 + 900 - 594);
     }
 
     void newSaveAndTheTitle()

@@ -11,11 +11,12 @@
 
 #include <algorithm>
 
+namespace widgets {
+
 namespace {
 constexpr int kRowHeight = 14;
 constexpr int kDefaultColumnWidth = 18;
 constexpr int kHandleWidth = 8;
-constexpr int kGridLine = 1;        // drawn by Qt inside each section, at its right
 constexpr int kBorder = 2;          // the sunken border round the grid
 constexpr int kScrollBarWidth = 16;
 
@@ -80,7 +81,7 @@ ArmyGrid::ArmyGrid(QWidget *parent)
     connect(vertical, &QHeaderView::sectionMoved, this, &ArmyGrid::onHeaderSectionMoved);
 }
 
-void ArmyGrid::setListModel(army::ArmyListModel *model)
+void ArmyGrid::setListModel(armylist::ArmyListModel *model)
 {
     if (list_)
         disconnect(list_, nullptr, this, nullptr);
@@ -88,7 +89,7 @@ void ArmyGrid::setListModel(army::ArmyListModel *model)
     setModel(model);
     if (!model)
         return;
-    connect(model, &army::ArmyListModel::currentRowChanged, this, &ArmyGrid::showCurrentRow);
+    connect(model, &armylist::ArmyListModel::currentRowChanged, this, &ArmyGrid::showCurrentRow);
     showCurrentRow(model->currentRow());
 }
 
@@ -97,9 +98,9 @@ QString ArmyGrid::cellText(int column, int row) const
     return list_ ? list_->cellText(column, row) : QString();
 }
 
-army::Rows ArmyGrid::rows() const
+armylist::Rows ArmyGrid::rows() const
 {
-    return list_ ? list_->rows() : army::Rows{};
+    return list_ ? list_->rows() : armylist::Rows{};
 }
 
 int ArmyGrid::currentArmyRow() const
@@ -115,7 +116,7 @@ void ArmyGrid::setCurrentArmyRow(int row)
 
 void ArmyGrid::showCurrentRow(int row)
 {
-    row = std::clamp(row, 1, army::kRows);
+    row = std::clamp(row, 1, armylist::kRows);
     const int column = std::max(currentIndex().column(), 0);
     const QModelIndex index = model()->index(row - 1, column);
     if (currentIndex() != index || !selectionModel()->isRowSelected(row - 1, {}))
@@ -137,11 +138,6 @@ void ArmyGrid::setColumnWidthOf(int column, int width)
         verticalHeader()->setFixedWidth(width + kGridLine);
     else
         setColumnWidth(column - 1, width + kGridLine);
-}
-
-int ArmyGrid::columnWidthOf(int column) const
-{
-    return (column == 0 ? verticalHeader()->width() : columnWidth(column - 1)) - kGridLine;
 }
 
 void ArmyGrid::mousePressEvent(QMouseEvent *event)
@@ -208,3 +204,5 @@ void ArmyGrid::onHeaderSectionMoved(int /*logical*/, int oldVisual, int newVisua
     }
     Q_EMIT rowMoveRequested(oldVisual + 1, newVisual + 1);
 }
+
+} // namespace widgets

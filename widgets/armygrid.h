@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTableView>
 
+namespace widgets {
+
 class ArmyGrid : public QTableView
 {
     Q_OBJECT
@@ -17,21 +19,22 @@ public:
     explicit ArmyGrid(QWidget *parent = nullptr);
 
     // The list shown; the grid's current row is the model's from then on.
-    void setListModel(army::ArmyListModel *model);
-    army::ArmyListModel *listModel() const { return list_; }
+    void setListModel(armylist::ArmyListModel *model);
+    armylist::ArmyListModel *listModel() const { return list_; }
 
     // What the grid shows, read from its model (column 1..13, row 1..40).
     QString cellText(int column, int row) const;
-    army::Rows rows() const;
+    armylist::Rows rows() const;
 
     // The current row, 1..40; it is never 0 and never unset.
     int currentArmyRow() const;
     void setCurrentArmyRow(int row);
 
-    // A column's width is the width of its cells; the grid line right of them
-    // comes on top, as Qt draws it inside the section.
+    // A column's width is the width of its cells (column 0 is the drag
+    // handle); the grid line right of them comes on top, as Qt draws it inside
+    // the section, so a section is `kGridLine` wider than its column.
+    static constexpr int kGridLine = 1;
     void setColumnWidthOf(int column, int width);
-    int columnWidthOf(int column) const;
 
 Q_SIGNALS:
     // The user dragged row `from` at its handle onto row `to`; the owner of the
@@ -59,5 +62,7 @@ private:
     QPoint currentRowMenuPosition() const;
     void onHeaderSectionMoved(int logical, int oldVisual, int newVisual);
 
-    QPointer<army::ArmyListModel> list_;
+    QPointer<armylist::ArmyListModel> list_;
 };
+
+} // namespace widgets

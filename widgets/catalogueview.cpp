@@ -11,6 +11,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+namespace widgets {
+
 namespace {
 
 bool hasFocusableAncestorBelow(const QWidget *widget, const QWidget *top)
@@ -172,19 +174,21 @@ void Catalogue::build(QWidget *page)
 
 void Catalogue::addEntry(const catalogue::EntryDecl &decl, QWidget *page)
 {
-    auto entry = std::make_unique<catalogue::EntryPage>(decl, page, boxStyle_);
-    const catalogue::EntryPage *e = entry.get();
+    auto entry = std::make_unique<EntryPage>(decl, page, boxStyle_);
+    const EntryPage *e = entry.get();
     if (e->points())
         e->onOptionChanged(this, [e] {
             e->adjustRanges();  // first, so that the price reads the values as adjusted
             e->points()->setText(catalogue::pointsText(e->decl(), e->state()));
         });
     connect(e->paste(), &QPushButton::clicked, this, [this, e] {
-        army::Row row = e->decl().row(e->state());
+        armylist::Row row = e->decl().row(e->state());
         // The cost is the points field exactly as it reads, typed text included.
         if (e->points())
-            army::cell(row, army::kCostColumn) = e->points()->text();
+            armylist::cell(row, armylist::kCostColumn) = e->points()->text();
         Q_EMIT pasteRequested(row);
     });
     entries_.push_back(std::move(entry));
 }
+
+} // namespace widgets

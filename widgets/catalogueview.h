@@ -18,9 +18,12 @@ class QTabWidget;
 class QWidget;
 
 namespace catalogue {
-class EntryPage;
 struct EntryDecl;
 }
+
+namespace widgets {
+
+class EntryPage;
 
 class Catalogue : public QObject
 {
@@ -39,7 +42,7 @@ public:
 
 Q_SIGNALS:
     // "Paste" was clicked on an entry: its row, the cost as the points field reads.
-    void pasteRequested(const army::Row &row);
+    void pasteRequested(const armylist::Row &row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -62,5 +65,7 @@ private:
     QStyle *boxStyle_;
     QHash<QString, QWidget *> pages_;
     QHash<QWidget *, EntryPageSlot> entryPages_;
-    std::vector<std::unique_ptr<catalogue::EntryPage>> entries_;
+    std::vector<std::unique_ptr<EntryPage>> entries_;
 };
+
+} // namespace widgets

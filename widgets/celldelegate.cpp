@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace widgets {
+
 namespace {
 
 // What ends a line of a cell's text.
@@ -44,7 +46,7 @@ QString CellDelegate::visibleText(const QString &text, const QFontMetricsF &metr
     while (start <= text.size()) {
         const qsizetype end = lineEnd(start);
         const QStringView line = QStringView(text).sliced(start, end - start);
-        const qsizetype keep = army::reachingLength(
+        const qsizetype keep = armylist::reachingLength(
             line, reach, [&metrics](QStringView prefix) { return metrics.horizontalAdvance(prefix.toString()); });
         if (keep == line.size() && start == 0 && end == text.size())
             return text;  // nothing to cut: the text as it is
@@ -65,10 +67,12 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const Qt::Alignment alignment = QStyle::visualAlignment(opt.direction, opt.displayAlignment);
     const bool fromLeft = !(alignment & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify));
     // (A text no longer than the first measured length is left alone unmeasured.)
-    if (opt.text.size() > army::kFirstMeasuredLength && opt.textElideMode == Qt::ElideRight &&
+    if (opt.text.size() > armylist::kFirstMeasuredLength && opt.textElideMode == Qt::ElideRight &&
         opt.direction == Qt::LeftToRight && fromLeft)
         opt.text = visibleText(opt.text, QFontMetricsF(opt.font), opt.rect.width());
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 }
+
+} // namespace widgets

@@ -8,6 +8,8 @@
 
 class QFontMetricsF;
 
+namespace widgets {
+
 class CellDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -21,3 +23,5 @@ public:
     // stays the same, and only a little more than fits is laid out.
     static QString visibleText(const QString &text, const QFontMetricsF &metrics, qreal width);
 };
+
+} // namespace widgets

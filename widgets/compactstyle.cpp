@@ -7,6 +7,8 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 
+namespace widgets {
+
 namespace {
 
 // A group box's frame line runs through the middle of its caption's line,
@@ -108,3 +110,5 @@ void CompactStyle::apply(QWidget *widget, bool hotTrack)
     widget->setStyle(new CompactStyle(hotTrack, widget));
     widget->setAttribute(Qt::WA_Hover, true);
 }
+
+} // namespace widgets

@@ -7,6 +7,8 @@
 
 #include <QProxyStyle>
 
+namespace widgets {
+
 class CompactStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -28,3 +30,5 @@ public:
 private:
     bool hotTrack_;
 };
+
+} // namespace widgets

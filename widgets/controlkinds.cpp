@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <iterator>
 
-namespace catalogue {
+namespace widgets {
+
+using namespace catalogue;
 
 void wrongWidgetKind(const QObject *widget, const char *expected)
 {
@@ -310,4 +312,4 @@ const ControlKindRow &controlKind(ControlKind kind)
     return kKinds[int(kind)];
 }
 
-} // namespace catalogue
+} // namespace widgets

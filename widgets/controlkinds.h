@@ -12,7 +12,7 @@
 #include <functional>
 #include <type_traits>
 
-namespace catalogue {
+namespace widgets {
 
 // The widget of a control as the kind its row makes. A widget of another kind
 // is a mistake in the caller: it stops the program with both kinds named
@@ -47,17 +47,17 @@ struct ControlSlot {
 };
 
 struct ControlKindRow {
-    ControlKind kind;
+    catalogue::ControlKind kind;
     // Makes the control's widgets in `slot`; returns the one that carries the
     // control's name (for a radio group, its box).
-    QWidget *(*make)(const ControlDecl &control, const ControlSlot &slot);
-    void (*read)(const QWidget *widget, const ControlDecl &control, EntryState &state);
+    QWidget *(*make)(const catalogue::ControlDecl &control, const ControlSlot &slot);
+    void (*read)(const QWidget *widget, const catalogue::ControlDecl &control, catalogue::EntryState &state);
     void (*watch)(QWidget *widget, QObject *context, const std::function<void()> &changed);
     // Gives the widget a new range, pulling its value into it; null for a
     // kind whose number has no range of its own (a choice, a tick).
     void (*setRange)(QWidget *widget, int minimum, int maximum);
 };
 
-const ControlKindRow &controlKind(ControlKind kind);
+const ControlKindRow &controlKind(catalogue::ControlKind kind);
 
-} // namespace catalogue
+} // namespace widgets

@@ -13,7 +13,9 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
-namespace catalogue {
+namespace widgets {
+
+using namespace catalogue;
 
 EntryPage::EntryPage(const EntryDecl &decl, QWidget *page, QStyle *boxStyle)
     : decl_(&decl), boxStyle_(boxStyle)
@@ -202,4 +204,4 @@ void EntryPage::adjustRanges() const
     }
 }
 
-} // namespace catalogue
+} // namespace widgets

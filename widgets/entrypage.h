@@ -13,22 +13,22 @@ class QPushButton;
 class QStyle;
 class QWidget;
 
-namespace catalogue {
+namespace widgets {
 
 class EntryPage
 {
 public:
     // Makes the entry's widgets on `page`; its boxes are drawn by `boxStyle`
     // (their captions on the frame line) where one is given.
-    EntryPage(const EntryDecl &decl, QWidget *page, QStyle *boxStyle = nullptr);
+    EntryPage(const catalogue::EntryDecl &decl, QWidget *page, QStyle *boxStyle = nullptr);
 
-    const EntryDecl &decl() const { return *decl_; }
+    const catalogue::EntryDecl &decl() const { return *decl_; }
     QLineEdit *points() const { return points_; }  // null where the entry has none
     QPushButton *paste() const { return paste_; }
     QWidget *control(const QString &name) const { return controls_.value(name); }
 
     // The option values the controls hold now.
-    EntryState state() const;
+    catalogue::EntryState state() const;
 
     // Calls `changed` on every change of an option, and only then.
     void onOptionChanged(QObject *context, const std::function<void()> &changed) const;
@@ -45,18 +45,18 @@ private:
     QString entryName() const;
     // `ordinal` numbers the unlabelled controls of a box that holds several
     // (1, 2, ...); 0 when the box holds one.
-    QString accessibleNameOf(const ControlDecl &control, const QString &boxCaption, int ordinal) const;
+    QString accessibleNameOf(const catalogue::ControlDecl &control, const QString &boxCaption, int ordinal) const;
     void addFrame(QWidget *page);
-    void addBox(const BoxDecl &box, QWidget *page);
+    void addBox(const catalogue::BoxDecl &box, QWidget *page);
     void addSummary(QWidget *page);
     // A box captioned `title`, as shown, and named `name`.
     QWidget *frame(QWidget *host, const QString &title, QRect place, const QString &name) const;
 
-    const EntryDecl *decl_;
+    const catalogue::EntryDecl *decl_;
     QStyle *boxStyle_;
     QLineEdit *points_ = nullptr;
     QPushButton *paste_ = nullptr;
     QHash<QString, QWidget *> controls_;
 };
 
-} // namespace catalogue
+} // namespace widgets
