@@ -1,7 +1,7 @@
 #pragma once
-// The program's own pictures, drawn at start-up: the two logos of the main
-// window, the about picture and the command buttons' glyphs; and the short
-// texts that go with them.
+// The program's own pictures as the window shows them: the two logos, the
+// about picture and the command buttons' glyphs, loaded from the images drawn
+// at build time; and the short texts that go with them.
 
 #include <QIcon>
 #include <QPixmap>

@@ -2,7 +2,7 @@
 // the emblem the program draws itself (the face of its about picture).
 //
 //   gorvane_icontool OUTDIR NAME SIZE...   writes OUTDIR/<SIZE>x<SIZE>/apps/NAME.png
-#include "app/artwork.h"
+#include "artwork/drawing.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
     }
     const QDir out(args.at(1));
     const QString name = args.at(2);
-    const QImage emblem = artwork::aboutPicture().toImage().copy(kEmblem);
+    const QImage emblem = artwork::aboutPicture().copy(kEmblem);
 
     for (const QString &sizeText : args.mid(3)) {
         bool ok = false;

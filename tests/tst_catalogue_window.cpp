@@ -209,6 +209,7 @@ private Q_SLOTS:
     void pageTree()
     {
         TOrks w;
+        buildAllPages(&w);  // the page controls of the top pages not shown yet, too
         auto *hq = w.findChild<QTabWidget *>(QStringLiteral("Pages:HQ"));
         QVERIFY(hq);
         QCOMPARE(tabCaptions(hq), (QStringList{"Warboss", "Big Mek", "Painboss"}));

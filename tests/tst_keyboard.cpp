@@ -197,6 +197,34 @@ private Q_SLOTS:
         QVERIFY(pagesSeen >= 60);
         QVERIFY(controlsSeen > 200);
     }
+
+    // The page controls of a top page are made when it is first shown; Tab
+    // still goes from the top headers down through them into the entry.
+    void pagesMadeLateKeepTheirPlaceInTheTabOrder()
+    {
+        TOrks w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *pages = w.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        pages->setCurrentIndex(1);  // Elite, not shown before
+        auto *second = w.findChild<QTabWidget *>(QStringLiteral("Pages:Elite"));
+        QVERIFY(second);
+        auto *third = second->currentWidget()->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(third);
+
+        pages->tabBar()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), second->tabBar());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), third->tabBar());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(third->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        // Back from the grid, Shift+Tab lands on the entry's last control, not elsewhere.
+        w.grid()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(third->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+    }
 };
 
 QTEST_MAIN(TestKeyboard)

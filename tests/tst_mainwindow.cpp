@@ -152,6 +152,9 @@ private Q_SLOTS:
             QCOMPARE(button->text(), caption);
             QVERIFY(!button->icon().isNull());
         }
+        // The logos fill their places; a picture missing from the resources would be empty.
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("Image6"))->pixmap().size(), QSize(87, 43));
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().size(), QSize(87, 22));
     }
 
     void fileDialogs_data()
@@ -477,7 +480,7 @@ private Q_SLOTS:
         w.About2Click();
         w.About2Click();
         QVERIFY(about.isVisible());
-        QVERIFY(!about.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
+        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().size(), QSize(256, 128));
         QCOMPARE(about.size(), QSize(258, 281));
         QVERIFY(about.windowFlags() & Qt::FramelessWindowHint);
         int shown = 0;

@@ -52,28 +52,23 @@ Catalogue::Catalogue(QWidget *parent)
     pageControl_->setFont(font);
     boxStyle_ = new CompactStyle(false, pageControl_);
 
+    for (const catalogue::EntryDecl &decl : catalogue::allEntries())
+        entriesOnPage_[decl.page.join(u'/')].push_back(&decl);
+
     addPages();
 
-    for (const catalogue::EntryDecl &decl : catalogue::allEntries()) {
-        QWidget *host = page(decl.page);
-        Q_ASSERT_X(host, "Catalogue", qPrintable(decl.prefix));
-        if (host)
-            entryPages_[host].entries.push_back(&decl);
-    }
-
-    // An entry page is made when it is first shown: when a page control shows
-    // it or a page above it, or, should it be shown any other way, before its
-    // first paint.
-    const QList<QTabWidget *> pageControls = pageControl_->findChildren<QTabWidget *>() << pageControl_;
-    for (QTabWidget *pages : pageControls)
-        connect(pages, &QTabWidget::currentChanged, this, [this, pages] { buildShown(pages); });
+    // The page controls below a top page, and an entry page's controls, are
+    // made when they are first shown: when a page control shows them or a page
+    // above them, or, should they be shown any other way, before their first
+    // paint.
+    watchPageControl(pageControl_);
     buildShown(pageControl_);
 }
 
 Catalogue::~Catalogue() = default;
 
-// The page tree: a page control on every page that has pages below it, each
-// on its first page.
+// The seven top pages; an entry page itself where a top page has no pages
+// below it.
 void Catalogue::addPages()
 {
     using catalogue::PageNode;
@@ -85,41 +80,72 @@ void Catalogue::addPages()
         auto *topPage = new QWidget(pageControl_);
         topPage->setObjectName(QStringLiteral("Page:") + top.caption);
         pageControl_->addTab(topPage, catalogue::translated(top.caption));
-        // The second-level headers of "Custom" do not light up under the pointer.
-        const bool hotTrack = top.caption != QLatin1String("Custom");
-        QTabWidget *second = addPageControl(topPage, QStringLiteral("Pages:") + top.caption,
-                                            QRect(0, 0, 473, 204), hotTrack);
-        for (const PageNode &group : top.children) {
-            const QString groupPath = top.caption + u'/' + group.caption;
-            auto *groupPage = new QWidget(second);
-            groupPage->setObjectName(QStringLiteral("Page:") + groupPath);
-            second->addTab(groupPage, catalogue::translated(group.caption));
-            QTabWidget *third = addPageControl(groupPage, QStringLiteral("Pages:") + groupPath,
-                                               QRect(0, 0, 465, 175), true);
-            for (const PageNode &entry : group.children)
-                addEntryPage(third, entry.caption, groupPath + u'/' + entry.caption);
-            third->setCurrentIndex(0);
-        }
-        second->setCurrentIndex(0);
+        pages_.insert(top.caption, topPage);
+        topPages_.insert(topPage, &top);
+        topPage->installEventFilter(this);
     }
     pageControl_->setCurrentIndex(0);
 }
 
-QWidget *Catalogue::page(const QStringList &path) const
+// The page controls on a top page: a second-level one, whose every page holds
+// a third-level one with a page per entry, each on its first page.
+void Catalogue::buildTop(QWidget *topPage)
 {
+    const catalogue::PageNode *top = topPages_.take(topPage);
+    if (!top)
+        return;
+    topPage->removeEventFilter(this);
+    // The second-level headers of "Custom" do not light up under the pointer.
+    const bool hotTrack = top->caption != QLatin1String("Custom");
+    QTabWidget *second = addPageControl(topPage, QStringLiteral("Pages:") + top->caption,
+                                        QRect(0, 0, 473, 204), hotTrack);
+    for (const catalogue::PageNode &group : top->children) {
+        const QString groupPath = top->caption + u'/' + group.caption;
+        auto *groupPage = new QWidget(second);
+        groupPage->setObjectName(QStringLiteral("Page:") + groupPath);
+        second->addTab(groupPage, catalogue::translated(group.caption));
+        QTabWidget *third = addPageControl(groupPage, QStringLiteral("Pages:") + groupPath,
+                                           QRect(0, 0, 465, 175), true);
+        for (const catalogue::PageNode &entry : group.children)
+            addEntryPage(third, entry.caption, groupPath + u'/' + entry.caption);
+        third->setCurrentIndex(0);
+        watchPageControl(third);
+    }
+    second->setCurrentIndex(0);
+    watchPageControl(second);
+    if (topPage->isVisible())
+        second->show();
+    followInFocusChain(pageControl_, topPage);
+}
+
+void Catalogue::watchPageControl(QTabWidget *pages)
+{
+    connect(pages, &QTabWidget::currentChanged, this, [this, pages] { buildShown(pages); });
+}
+
+QWidget *Catalogue::page(const QStringList &path)
+{
+    if (!path.isEmpty())
+        if (QWidget *top = pages_.value(path.first()); top && topPages_.contains(top))
+            buildTop(top);
     return pages_.value(path.join(u'/'));
 }
 
 void Catalogue::buildAllPages()
 {
+    for (QWidget *top : topPages_.keys())
+        buildTop(top);
     for (auto it = entryPages_.cbegin(); it != entryPages_.cend(); ++it)
         build(it.key());
 }
 
 bool Catalogue::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show)
-        build(static_cast<QWidget *>(watched));
+    if (event->type() == QEvent::Show) {
+        auto *page = static_cast<QWidget *>(watched);
+        buildTop(page);
+        buildShown(page);
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -139,16 +165,23 @@ void Catalogue::addEntryPage(QTabWidget *pages, const QString &caption, const QS
     entryPage->setObjectName(QStringLiteral("Page:") + path);
     pages->addTab(entryPage, catalogue::translated(caption));
     pages_.insert(path, entryPage);
-    entryPages_[entryPage].pages = pages;
+    EntryPageSlot &slot = entryPages_[entryPage];
+    slot.pages = pages;
+    slot.entries = entriesOnPage_.value(path);
     entryPage->installEventFilter(this);
 }
 
-// Down the page controls on the page `pages` shows, each on its current page,
-// to the entry page shown there.
+// Down the page controls from `pages`, each on its current page, to the entry
+// page shown there, making what is not made yet on the way.
 void Catalogue::buildShown(QTabWidget *pages)
 {
-    QWidget *shown = pages->currentWidget();
+    buildShown(pages->currentWidget());
+}
+
+void Catalogue::buildShown(QWidget *shown)
+{
     while (shown && !entryPages_.contains(shown)) {
+        buildTop(shown);
         auto *inner = shown->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly);
         shown = inner ? inner->currentWidget() : nullptr;
     }

@@ -19,6 +19,7 @@ class QWidget;
 
 namespace catalogue {
 struct EntryDecl;
+struct PageNode;
 }
 
 namespace widgets {
@@ -35,8 +36,9 @@ public:
     ~Catalogue() override;
 
     QTabWidget *pageControl() const { return pageControl_; }
-    // The entry page at a path of captions, such as {"HQ", "Warboss", "Nob(s)"}.
-    QWidget *page(const QStringList &path) const;
+    // The page at a path of captions, such as {"HQ", "Warboss", "Nob(s)"},
+    // with the page controls above it made, as going there would make them.
+    QWidget *page(const QStringList &path);
     // Makes the entries of every page not shown yet, as showing each would.
     void buildAllPages();
 
@@ -55,15 +57,22 @@ private:
     };
 
     void addPages();
+    void buildTop(QWidget *topPage);
+    void watchPageControl(QTabWidget *pages);
     QTabWidget *addPageControl(QWidget *parent, const QString &name, QRect geometry, bool hotTrack);
     void addEntryPage(QTabWidget *pages, const QString &caption, const QString &path);
     void buildShown(QTabWidget *pages);
+    void buildShown(QWidget *shown);
     void build(QWidget *page);
     void addEntry(const catalogue::EntryDecl &decl, QWidget *page);
 
     QTabWidget *pageControl_;
     QStyle *boxStyle_;
     QHash<QString, QWidget *> pages_;
+    // The top pages whose page controls are not made yet.
+    QHash<QWidget *, const catalogue::PageNode *> topPages_;
+    // Each entry page's entries, by the page's path of captions.
+    QHash<QString, std::vector<const catalogue::EntryDecl *>> entriesOnPage_;
     QHash<QWidget *, EntryPageSlot> entryPages_;
     std::vector<std::unique_ptr<EntryPage>> entries_;
 };

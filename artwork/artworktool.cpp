@@ -1,0 +1,62 @@
+// Draws the program's pictures into PNG files at build time, for the resources
+// the program loads them from; it draws offscreen, so no display is needed.
+//
+//   gorvane_artworktool OUTDIR    writes OUTDIR/<name>.png, one per picture,
+//                                 and OUTDIR/artwork.qrc, which lists them
+//                                 under the prefix /artwork
+#include "artwork/drawing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gorvane_artworktool OUTDIR\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "gorvane_artworktool: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    using artwork::Glyph;
+    const std::vector<std::pair<const char *, QImage>> pictures = {
+        {"mainlogo", artwork::mainLogo()},
+        {"bannerlogo", artwork::bannerLogo()},
+        {"about", artwork::aboutPicture()},
+        {"save", artwork::glyph(Glyph::Save, true)},
+        {"save-disabled", artwork::glyph(Glyph::Save, false)},
+        {"print", artwork::glyph(Glyph::Print, true)},
+        {"print-disabled", artwork::glyph(Glyph::Print, false)},
+        {"html", artwork::glyph(Glyph::Html, true)},
+        {"html-disabled", artwork::glyph(Glyph::Html, false)},
+        {"table", artwork::glyph(Glyph::Table, true)},
+        {"table-disabled", artwork::glyph(Glyph::Table, false)},
+    };
+    for (const auto &[name, image] : pictures) {
+        const QString path = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+        if (!image.save(path, "PNG")) {
+            std::fprintf(stderr, "gorvane_artworktool: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    // The resource list is written last, so that it stands only beside a
+    // complete set of pictures.
+    QByteArray qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/artwork\">\n";
+    for (const auto &picture : pictures)
+        qrc += "  <file>" + QByteArray(picture.first) + ".png</file>\n";
+    qrc += "</qresource>\n</RCC>\n";
+    QFile list(out.filePath(QStringLiteral("artwork.qrc")));
+    if (!list.open(QIODevice::WriteOnly) || list.write(qrc) != qrc.size() || !list.flush()) {
+        std::fprintf(stderr, "gorvane_artworktool: cannot write %s\n", qPrintable(list.fileName()));
+        return 1;
+    }
+    return 0;
+}
