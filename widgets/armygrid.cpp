@@ -30,6 +30,22 @@ public:
     QSize sizeHint() const override { return {kScrollBarWidth, QScrollBar::sizeHint().height()}; }
 };
 
+// Every section has a fixed size and both headers a fixed width or height, so
+// nothing is measured from the titles (Qt would measure each in bold, a font
+// the grid never shows).
+class FixedHeader : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        return orientation() == Qt::Horizontal ? QSize(sectionSize(logicalIndex), kRowHeight + 1)
+                                               : QSize(kHandleWidth + ArmyGrid::kGridLine, kRowHeight);
+    }
+};
+
 bool leftButtonOnly(const QMouseEvent *event)
 {
     return event->button() == Qt::LeftButton ||
@@ -60,12 +76,15 @@ ArmyGrid::ArmyGrid(QWidget *parent)
     setItemDelegate(new CellDelegate(this));  // lays out only what a cell can show
     setTabKeyNavigation(false);
 
+    setHorizontalHeader(new FixedHeader(Qt::Horizontal, this));
+    setVerticalHeader(new FixedHeader(Qt::Vertical, this));
     QHeaderView *vertical = verticalHeader();
     vertical->setMinimumSectionSize(1);
     vertical->setDefaultSectionSize(kRowHeight);
     vertical->setSectionResizeMode(QHeaderView::Fixed);
     vertical->setFixedWidth(kHandleWidth + kGridLine);
-    vertical->setSectionsMovable(true);  // rows are dragged at their handle
+    vertical->setSectionsClickable(true);  // a click on a handle picks its row
+    vertical->setSectionsMovable(true);    // rows are dragged at their handle
     vertical->setHighlightSections(false);
 
     QHeaderView *horizontal = horizontalHeader();

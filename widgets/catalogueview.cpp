@@ -43,13 +43,9 @@ Catalogue::Catalogue(QWidget *parent)
     : QObject(parent)
 {
     pageControl_ = addPageControl(parent, QStringLiteral("PageControl1"), {}, true);
-    // A small font, so that the captions fit the fixed layout; box captions
-    // sit on the frame line, so that the controls' places inside the boxes
-    // are below it.
-    QFont font = pageControl_->font();
-    font.setFamilies({QStringLiteral("Liberation Sans")});
-    font.setPixelSize(11);
-    pageControl_->setFont(font);
+    // The pages show the window's own font, so that it is looked up and its
+    // glyphs drawn once. Box captions sit on the frame line, so that the
+    // controls' places inside the boxes are below it.
     boxStyle_ = new CompactStyle(false, pageControl_);
 
     for (const catalogue::EntryDecl &decl : catalogue::allEntries())
