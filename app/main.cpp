@@ -5,6 +5,7 @@
 #include "app/commandline.h"
 #include "app/messagebox.h"
 #include "print/reportform.h"
+#include "widgets/readablestyle.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(app::kAppTitle);
+    widgets::ReadableStyle::install();  // check boxes that stay visible on a dark desktop
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.gorvane"));
 

@@ -5,6 +5,7 @@
 #include "app/aboutbox.h"
 #include "app/messagebox.h"
 #include "print/reportform.h"
+#include "widgets/readablestyle.h"
 
 #include "firstframe.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(app::kAppTitle);
+    widgets::ReadableStyle::install();
 
     TOrks orks;
     TReportForm reportForm(&orks);

@@ -19,10 +19,20 @@ constexpr int kCaptionLeft = 6;
 constexpr int kCaptionPadding = 2;  // of the gap, either side of the caption's room
 constexpr int kCaptionRoom = 3;     // beyond the text's width
 
+// The application's style by name; under a proxy such as the application's
+// own, the name of the style it stands on.
+QString applicationStyleName()
+{
+    const QStyle *style = QApplication::style();
+    if (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
+        style = proxy->baseStyle();
+    return style->name();
+}
+
 } // namespace
 
 CompactStyle::CompactStyle(bool hotTrack, QObject *parent)
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), hotTrack_(hotTrack)
+    : QProxyStyle(QStyleFactory::create(applicationStyleName())), hotTrack_(hotTrack)
 {
     setParent(parent);
 }
