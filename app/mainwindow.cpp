@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QSettings>
 #include <QCompleter>
 #include <QDateEdit>
 #include <QFileDialog>

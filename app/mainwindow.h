@@ -40,6 +40,7 @@ class TForm3;
 class TReportForm;
 class QUndoCommand;
 class QTimer;
+class QSettings;
 
 namespace files {
 class RecoveryStore;
@@ -156,6 +157,7 @@ private:
     void nameForScreenReaders();
     bool altAlone_ = false;
     void rememberRecent(const QString &path);
+    QSettings &settings() const;
     void fillRecentMenu();
     void openRecent(const QString &path);
     // True, after saying so, when row 40 holds a unit that a new row would push off.
@@ -202,4 +204,5 @@ private:
     TReportForm *report_ = nullptr;
     TForm3 *about_ = nullptr;
     bool placed_ = false;
+    mutable std::unique_ptr<QSettings> settings_;  // made on first use
 };

@@ -27,15 +27,16 @@ void TOrks::showOutcome(const files::Outcome &outcome)
         app::showMessage(this, outcome.message);
 }
 
-namespace {
-
-QSettings userSettings()
+// One settings object for the window's life: what is set is written to
+// $XDG_CONFIG_HOME/gorvane/gorvane.conf once the window is idle or closed,
+// not while the user waits for a list to open.
+QSettings &TOrks::settings() const
 {
-    // $XDG_CONFIG_HOME/gorvane/gorvane.conf
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("gorvane"), QStringLiteral("gorvane"));
+    if (!settings_)
+        settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                QStringLiteral("gorvane"), QStringLiteral("gorvane"));
+    return *settings_;
 }
-
-} // namespace
 
 bool TOrks::saveTo(const QString &path)
 {
@@ -78,7 +79,7 @@ void TOrks::New1Click()
 
 QStringList TOrks::recentFiles() const
 {
-    return userSettings().value(QStringLiteral("recentFiles")).toStringList().mid(0, kRecentCount);
+    return settings().value(QStringLiteral("recentFiles")).toStringList().mid(0, kRecentCount);
 }
 
 void TOrks::rememberRecent(const QString &path)
@@ -87,7 +88,7 @@ void TOrks::rememberRecent(const QString &path)
     QStringList recent = recentFiles();
     recent.removeAll(full);
     recent.prepend(full);
-    userSettings().setValue(QStringLiteral("recentFiles"), recent.mid(0, kRecentCount));
+    settings().setValue(QStringLiteral("recentFiles"), recent.mid(0, kRecentCount));
 }
 
 void TOrks::fillRecentMenu()
@@ -106,7 +107,7 @@ void TOrks::fillRecentMenu()
     QAction *clear = recentMenu_->addAction(tr("Clear list"));
     clear->setObjectName(QStringLiteral("ClearRecent1"));
     clear->setEnabled(!recent.isEmpty());
-    connect(clear, &QAction::triggered, this, [] { userSettings().remove(QStringLiteral("recentFiles")); });
+    connect(clear, &QAction::triggered, this, [this] { settings().remove(QStringLiteral("recentFiles")); });
 }
 
 void TOrks::openRecent(const QString &path)
@@ -114,7 +115,7 @@ void TOrks::openRecent(const QString &path)
     if (!QFileInfo::exists(path)) {
         QStringList recent = recentFiles();
         recent.removeAll(path);
-        userSettings().setValue(QStringLiteral("recentFiles"), recent);
+        settings().setValue(QStringLiteral("recentFiles"), recent);
         app::showMessage(this, tr("The army list %1 no longer exists; it was taken off the recent lists.").arg(path));
         return;
     }
@@ -123,8 +124,7 @@ void TOrks::openRecent(const QString &path)
 
 void TOrks::restoreWindowState()
 {
-    const QSettings settings = userSettings();
-    const QByteArray geometry = settings.value(QStringLiteral("window/geometry")).toByteArray();
+    const QByteArray geometry = settings().value(QStringLiteral("window/geometry")).toByteArray();
     // Where the user left it; centred only the first time ever.
     if (!geometry.isEmpty() && restoreGeometry(geometry))
         placed_ = true;
@@ -132,7 +132,7 @@ void TOrks::restoreWindowState()
 
 void TOrks::saveWindowState() const
 {
-    userSettings().setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings().setValue(QStringLiteral("window/geometry"), saveGeometry());
 }
 
 void TOrks::Load1Click()
