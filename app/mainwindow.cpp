@@ -193,7 +193,10 @@ void TOrks::placeForSize(QSize clientSize)
     ArmyGrid_->setColumnWidthOf(armylist::kEquipmentColumn, kEquipmentWidth + wider);
 }
 
-TOrks::~TOrks() = default;
+TOrks::~TOrks()
+{
+    writeRecentFiles();
+}
 
 void TOrks::buildMenus()
 {

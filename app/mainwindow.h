@@ -27,6 +27,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QDateEdit;
 class QFileDialog;
@@ -129,6 +130,8 @@ public:
 
     // The lists last opened or saved, newest first, at most kRecentCount.
     static constexpr int kRecentCount = 8;
+    // Kept in the settings a moment after they change, and when the window closes.
+    static constexpr int kRecentWriteDelayMs = 1000;
     QStringList recentFiles() const;
 
 protected:
@@ -157,6 +160,8 @@ private:
     void nameForScreenReaders();
     bool altAlone_ = false;
     void rememberRecent(const QString &path);
+    void setRecentFiles(const QStringList &recent);
+    void writeRecentFiles();
     QSettings &settings() const;
     void fillRecentMenu();
     void openRecent(const QString &path);
@@ -205,4 +210,6 @@ private:
     TForm3 *about_ = nullptr;
     bool placed_ = false;
     mutable std::unique_ptr<QSettings> settings_;  // made on first use
+    std::optional<QStringList> recentToWrite_;     // the recent lists not written yet
+    QTimer *recentTimer_ = nullptr;
 };

@@ -79,7 +79,35 @@ void TOrks::New1Click()
 
 QStringList TOrks::recentFiles() const
 {
+    if (recentToWrite_)
+        return *recentToWrite_;
     return settings().value(QStringLiteral("recentFiles")).toStringList().mid(0, kRecentCount);
+}
+
+void TOrks::setRecentFiles(const QStringList &recent)
+{
+    // Written a moment later, once for a burst of changes, so that opening a
+    // list never waits for the settings file to reach the disk; the window
+    // writes what is left when it closes.
+    recentToWrite_ = recent.mid(0, kRecentCount);
+    if (!recentTimer_) {
+        recentTimer_ = new QTimer(this);
+        recentTimer_->setSingleShot(true);
+        recentTimer_->setInterval(kRecentWriteDelayMs);
+        connect(recentTimer_, &QTimer::timeout, this, &TOrks::writeRecentFiles);
+    }
+    recentTimer_->start();
+}
+
+void TOrks::writeRecentFiles()
+{
+    if (!recentToWrite_)
+        return;
+    if (recentToWrite_->isEmpty())
+        settings().remove(QStringLiteral("recentFiles"));
+    else
+        settings().setValue(QStringLiteral("recentFiles"), *recentToWrite_);
+    recentToWrite_.reset();
 }
 
 void TOrks::rememberRecent(const QString &path)
@@ -88,7 +116,7 @@ void TOrks::rememberRecent(const QString &path)
     QStringList recent = recentFiles();
     recent.removeAll(full);
     recent.prepend(full);
-    settings().setValue(QStringLiteral("recentFiles"), recent.mid(0, kRecentCount));
+    setRecentFiles(recent);
 }
 
 void TOrks::fillRecentMenu()
@@ -107,7 +135,7 @@ void TOrks::fillRecentMenu()
     QAction *clear = recentMenu_->addAction(tr("Clear list"));
     clear->setObjectName(QStringLiteral("ClearRecent1"));
     clear->setEnabled(!recent.isEmpty());
-    connect(clear, &QAction::triggered, this, [this] { settings().remove(QStringLiteral("recentFiles")); });
+    connect(clear, &QAction::triggered, this, [this] { setRecentFiles({}); });
 }
 
 void TOrks::openRecent(const QString &path)
@@ -115,7 +143,7 @@ void TOrks::openRecent(const QString &path)
     if (!QFileInfo::exists(path)) {
         QStringList recent = recentFiles();
         recent.removeAll(path);
-        settings().setValue(QStringLiteral("recentFiles"), recent);
+        setRecentFiles(recent);
         app::showMessage(this, tr("The army list %1 no longer exists; it was taken off the recent lists.").arg(path));
         return;
     }

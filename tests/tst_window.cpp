@@ -204,20 +204,23 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        TOrks source;
-        source.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
         QStringList paths;
-        for (int i = 1; i <= 10; ++i) {
-            paths << dir.filePath(QStringLiteral("list%1.gvr").arg(i));
-            DialogAnswers answers(paths.last());
-            source.Save1Click();
-        }
-        // Newest first, eight at most.
         QStringList expected;
-        for (int i = 10; i >= 3; --i)
-            expected << paths[i - 1];
-        QCOMPARE(source.recentFiles(), expected);
+        {
+            TOrks source;
+            source.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
+            for (int i = 1; i <= 10; ++i) {
+                paths << dir.filePath(QStringLiteral("list%1.gvr").arg(i));
+                DialogAnswers answers(paths.last());
+                source.Save1Click();
+            }
+            // Newest first, eight at most.
+            for (int i = 10; i >= 3; --i)
+                expected << paths[i - 1];
+            QCOMPARE(source.recentFiles(), expected);
+        }
 
+        // The next start finds them.
         TOrks w;
         {
             DialogAnswers answers(paths[4]);
@@ -258,6 +261,10 @@ private Q_SLOTS:
         Q_EMIT recent->aboutToShow();
         recent->actions().last()->trigger();
         QCOMPARE(w.recentFiles(), QStringList());
+        // Kept in the settings a moment later, with the window still open.
+        const QString ini = config_.filePath(QStringLiteral("gorvane/gorvane.ini"));
+        QVERIFY(QSettings(ini, QSettings::IniFormat).contains(QStringLiteral("recentFiles")));
+        QTRY_VERIFY_WITH_TIMEOUT(!QSettings(ini, QSettings::IniFormat).contains(QStringLiteral("recentFiles")), 5000);
     }
 
     void rowOperations_data()
