@@ -41,7 +41,8 @@ TForm3::TForm3(QWidget *parent)
     picture_->setObjectName(QStringLiteral("Image1"));
     picture_->setGeometry(1, 1, 256, 128);
     picture_->setAccessibleName(tr("Gorvane"));
-    picture_->setAccessibleDescription(tr("An Ork warband charging across a battlefield"));
+    picture_->setAccessibleDescription(tr("The Gorvane emblem, a tusked green face, with the words "
+                                         "\"Gorvane, army lists for Orks\" beside rust-red stripes"));
 
     auto line = [this](int index, const QString &text, int top) {
         auto *l = new QLabel(text, this);

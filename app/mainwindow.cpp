@@ -176,10 +176,14 @@ void TOrks::nameForScreenReaders()
     }
     TotalC->setAccessibleName(tr("Total slots"));
     Total->setAccessibleName(tr("Total points"));
-    if (auto *logo = client_->findChild<QLabel *>(QStringLiteral("Image6"), Qt::FindDirectChildrenOnly))
+    if (auto *logo = client_->findChild<QLabel *>(QStringLiteral("Image6"), Qt::FindDirectChildrenOnly)) {
         logo->setAccessibleName(tr("Gorvane logo"));
-    if (auto *banner = client_->findChild<QLabel *>(QStringLiteral("Image1"), Qt::FindDirectChildrenOnly))
+        logo->setAccessibleDescription(tr("A tusked green face beside the words GOR VANE"));
+    }
+    if (auto *banner = client_->findChild<QLabel *>(QStringLiteral("Image1"), Qt::FindDirectChildrenOnly)) {
         banner->setAccessibleName(tr("Orks banner"));
+        banner->setAccessibleDescription(tr("The word ORKS on a rust-red band edged in black checks"));
+    }
 }
 
 void TOrks::placeForSize(QSize clientSize)

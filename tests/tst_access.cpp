@@ -1,6 +1,7 @@
 // The window reached without a mouse and read by a screen reader: mnemonics
 // on every menu, F10 and a lone Alt reaching the menu bar, and a name on every
 // control of the window itself.
+#include "app/aboutbox.h"
 #include "app/mainwindow.h"
 #include "widgets/armygrid.h"
 
@@ -120,7 +121,13 @@ private Q_SLOTS:
             auto *label = w.centralWidget()->findChild<QLabel *>(QLatin1String(image), Qt::FindDirectChildrenOnly);
             QVERIFY(label);
             QVERIFY2(!accessibleNameOf(label).isEmpty(), image);
+            QVERIFY2(!label->accessibleDescription().isEmpty(), image);
         }
+        TForm3 about;
+        auto *picture = about.findChild<QLabel *>(QStringLiteral("Image1"));
+        QVERIFY(picture);
+        QVERIFY(!accessibleNameOf(picture).isEmpty());
+        QVERIFY(!picture->accessibleDescription().isEmpty());
     }
 };
 
