@@ -197,11 +197,6 @@ void TOrks::placeForSize(QSize clientSize)
     ArmyGrid_->setColumnWidthOf(armylist::kEquipmentColumn, kEquipmentWidth + wider);
 }
 
-TOrks::~TOrks()
-{
-    writeRecentFiles();
-}
-
 void TOrks::buildMenus()
 {
     QMenuBar *bar = menuBar();

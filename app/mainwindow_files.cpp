@@ -27,6 +27,12 @@ void TOrks::showOutcome(const files::Outcome &outcome)
         app::showMessage(this, outcome.message);
 }
 
+// The window writes what it still holds of the settings as it goes.
+TOrks::~TOrks()
+{
+    writeRecentFiles();
+}
+
 // One settings object for the window's life: what is set is written to
 // $XDG_CONFIG_HOME/gorvane/gorvane.conf once the window is idle or closed,
 // not while the user waits for a list to open.
