@@ -727,6 +727,9 @@ void BM_CataloguePages(benchmark::State &state)
         state.ResumeTiming();
         double total = 0;
         for (const QStringList &path : paths) {
+            // From the lookup on: finding a page makes the page controls above
+            // it that were not shown yet, as going there would.
+            const Stopwatch watch;
             QWidget *page = app->catalogue()->page(path);
             if (!page) {
                 state.SkipWithError(qPrintable(QStringLiteral("no page ") + path.join(u'/')));
@@ -738,7 +741,6 @@ void BM_CataloguePages(benchmark::State &state)
                     atStart << name;
                 continue;
             }
-            const Stopwatch watch;
             showPage(page);
             const bool painted = settle(page);
             const Time time = watch.elapsed();
