@@ -52,42 +52,35 @@ void PasteCommand::undo()
     model_->setCurrentRow(currentBefore_);
 }
 
+RowsEditCommand::RowsEditCommand(ArmyListModel *model, const QString &text,
+                                 std::function<void(Rows &)> edit, QUndoCommand *parent)
+    : QUndoCommand(text, parent), model_(model), edit_(std::move(edit))
+{
+}
+
+void RowsEditCommand::redo()
+{
+    before_ = model_->rows();
+    Rows after = before_;
+    edit_(after);
+    setObsolete(after == before_);
+    model_->setRows(std::move(after));
+}
+
+void RowsEditCommand::undo()
+{
+    model_->setRows(before_);
+}
+
 ClearRowCommand::ClearRowCommand(ArmyListModel *model, int row, QUndoCommand *parent)
-    : QUndoCommand(commandText("Clear selected"), parent), model_(model), row_(clampRow(row))
+    : RowsEditCommand(model, commandText("Clear selected"),
+                      [row = clampRow(row)](Rows &rows) { clearCells(rows[row - 1]); }, parent)
 {
-}
-
-void ClearRowCommand::redo()
-{
-    before_ = model_->row(row_);
-    Row cleared = before_;
-    clearCells(cleared);
-    setObsolete(cleared == before_);
-    model_->setRow(row_, cleared);
-}
-
-void ClearRowCommand::undo()
-{
-    model_->setRow(row_, before_);
 }
 
 ClearAllCommand::ClearAllCommand(ArmyListModel *model, QUndoCommand *parent)
-    : QUndoCommand(commandText("Clear all"), parent), model_(model)
+    : RowsEditCommand(model, commandText("Clear all"), [](Rows &rows) { clearAll(rows); }, parent)
 {
-}
-
-void ClearAllCommand::redo()
-{
-    before_ = model_->rows();
-    Rows cleared = before_;
-    clearAll(cleared);
-    setObsolete(cleared == before_);
-    model_->setRows(std::move(cleared));
-}
-
-void ClearAllCommand::undo()
-{
-    model_->setRows(before_);
 }
 
 MoveRowCommand::MoveRowCommand(ArmyListModel *model, int from, int to, QUndoCommand *parent)
@@ -115,72 +108,21 @@ void MoveRowCommand::undo()
 }
 
 InsertRowCommand::InsertRowCommand(ArmyListModel *model, int at, QUndoCommand *parent)
-    : QUndoCommand(commandText("Insert Row"), parent), model_(model), at_(clampRow(at))
+    : RowsEditCommand(model, commandText("Insert Row"),
+                      [at = clampRow(at)](Rows &rows) { insertRow(rows, at); }, parent)
 {
-}
-
-void InsertRowCommand::redo()
-{
-    dropped_ = model_->row(kRows);
-    Rows rows = model_->rows();
-    insertRow(rows, at_);
-    setObsolete(rows == model_->rows());
-    model_->setRows(std::move(rows));
-}
-
-void InsertRowCommand::undo()
-{
-    Rows rows = model_->rows();
-    deleteRow(rows, at_);
-    rows.back() = dropped_;
-    model_->setRows(std::move(rows));
 }
 
 DuplicateRowCommand::DuplicateRowCommand(ArmyListModel *model, int at, QUndoCommand *parent)
-    : QUndoCommand(commandText("Duplicate Row"), parent), model_(model), at_(clampRow(at))
+    : RowsEditCommand(model, commandText("Duplicate Row"),
+                      [at = clampRow(at)](Rows &rows) { duplicateRow(rows, at); }, parent)
 {
-}
-
-void DuplicateRowCommand::redo()
-{
-    dropped_ = model_->row(kRows);
-    Rows rows = model_->rows();
-    duplicateRow(rows, at_);
-    setObsolete(rows == model_->rows());
-    model_->setRows(std::move(rows));
-}
-
-void DuplicateRowCommand::undo()
-{
-    if (at_ == kRows)  // nothing was copied: row 40 has no row below it
-        return;
-    Rows rows = model_->rows();
-    deleteRow(rows, at_ + 1);
-    rows.back() = dropped_;
-    model_->setRows(std::move(rows));
 }
 
 DeleteRowCommand::DeleteRowCommand(ArmyListModel *model, int at, QUndoCommand *parent)
-    : QUndoCommand(commandText("Delete Row"), parent), model_(model), at_(clampRow(at))
+    : RowsEditCommand(model, commandText("Delete Row"),
+                      [at = clampRow(at)](Rows &rows) { deleteRow(rows, at); }, parent)
 {
-}
-
-void DeleteRowCommand::redo()
-{
-    deleted_ = model_->row(at_);
-    Rows rows = model_->rows();
-    deleteRow(rows, at_);
-    setObsolete(rows == model_->rows());
-    model_->setRows(std::move(rows));
-}
-
-void DeleteRowCommand::undo()
-{
-    // The row that entered empty at 40 drops off again as the others move down.
-    Rows rows = model_->rows();
-    insertRow(rows, at_);
-    rows[at_ - 1] = deleted_;
-    model_->setRows(std::move(rows));
 }
 
 ReplaceListCommand::ReplaceListCommand(ArmyListModel *model, Kind kind, Document document,

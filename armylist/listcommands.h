@@ -12,6 +12,8 @@
 #include <QUndoCommand>
 #include <QVariant>
 
+#include <functional>
+
 namespace armylist {
 
 // Inserting or duplicating a row pushes row 40 off the list: allowed only
@@ -35,31 +37,63 @@ private:
     int currentBefore_ = 1;
 };
 
+// A change of the rows alone, made by one of the editing rules: redo() keeps
+// the rows as they were and applies the rule, undo() puts them back (the
+// model signals only the cells that differ). A change that changes nothing is
+// dropped from the stack. The kinds below differ only in their rule and text.
+class RowsEditCommand : public QUndoCommand
+{
+public:
+    void redo() override;
+    void undo() override;
+
+protected:
+    RowsEditCommand(ArmyListModel *model, const QString &text, std::function<void(Rows &)> edit,
+                    QUndoCommand *parent);
+
+private:
+    ArmyListModel *model_;
+    std::function<void(Rows &)> edit_;
+    Rows before_;
+};
+
 // "Clear selected": empties columns 1 to 12 of one row; its code stays.
-class ClearRowCommand : public QUndoCommand
+class ClearRowCommand : public RowsEditCommand
 {
 public:
     ClearRowCommand(ArmyListModel *model, int row, QUndoCommand *parent = nullptr);
-    void redo() override;
-    void undo() override;
-
-private:
-    ArmyListModel *model_;
-    int row_;
-    Row before_;
 };
 
 // "Clear all": empties columns 1 to 12 of every row; every code stays.
-class ClearAllCommand : public QUndoCommand
+class ClearAllCommand : public RowsEditCommand
 {
 public:
     explicit ClearAllCommand(ArmyListModel *model, QUndoCommand *parent = nullptr);
-    void redo() override;
-    void undo() override;
+};
 
-private:
-    ArmyListModel *model_;
-    Rows before_;
+// An empty row at `at`; the rows from there move down and row 40 drops off.
+// The current row stays where it is, on the new empty row when it was `at`.
+class InsertRowCommand : public RowsEditCommand
+{
+public:
+    InsertRowCommand(ArmyListModel *model, int at, QUndoCommand *parent = nullptr);
+};
+
+// A copy of row `at` at `at` + 1; the rows below move down and row 40 drops
+// off. The current row stays where it is, on the original when it was `at`,
+// so that the copy is the row just below it.
+class DuplicateRowCommand : public RowsEditCommand
+{
+public:
+    DuplicateRowCommand(ArmyListModel *model, int at, QUndoCommand *parent = nullptr);
+};
+
+// Removes row `at`; the rows below move up and an empty row enters at 40.
+// The current row stays where it is, on the row that moved up into `at`.
+class DeleteRowCommand : public RowsEditCommand
+{
+public:
+    DeleteRowCommand(ArmyListModel *model, int at, QUndoCommand *parent = nullptr);
 };
 
 // Moves a whole row from one place to another (a drag, "Move Up", "Move
@@ -76,52 +110,6 @@ private:
     int from_;
     int to_;
     int currentBefore_ = 1;
-};
-
-// An empty row at `at`; the rows from there move down and row 40 drops off.
-// The current row stays where it is, on the new empty row when it was `at`.
-class InsertRowCommand : public QUndoCommand
-{
-public:
-    InsertRowCommand(ArmyListModel *model, int at, QUndoCommand *parent = nullptr);
-    void redo() override;
-    void undo() override;
-
-private:
-    ArmyListModel *model_;
-    int at_;
-    Row dropped_;
-};
-
-// A copy of row `at` at `at` + 1; the rows below move down and row 40 drops
-// off. The current row stays where it is, on the original when it was `at`,
-// so that the copy is the row just below it.
-class DuplicateRowCommand : public QUndoCommand
-{
-public:
-    DuplicateRowCommand(ArmyListModel *model, int at, QUndoCommand *parent = nullptr);
-    void redo() override;
-    void undo() override;
-
-private:
-    ArmyListModel *model_;
-    int at_;
-    Row dropped_;
-};
-
-// Removes row `at`; the rows below move up and an empty row enters at 40.
-// The current row stays where it is, on the row that moved up into `at`.
-class DeleteRowCommand : public QUndoCommand
-{
-public:
-    DeleteRowCommand(ArmyListModel *model, int at, QUndoCommand *parent = nullptr);
-    void redo() override;
-    void undo() override;
-
-private:
-    ArmyListModel *model_;
-    int at_;
-    Row deleted_;
 };
 
 // "Open" and "New": the whole document replaced, with its file path. A list
