@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,6 +22,15 @@
 #include <utility>
 
 namespace testsupport {
+
+// Shows a window and makes it the active one, as a user's click would; false
+// when it did not become active (use it inside QVERIFY).
+[[nodiscard]] inline bool showActive(QWidget &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
 
 // Answers a file dialog with a path, as a user typing it would. selectFile()
 // alone leaves the name field as it is while that field has the focus, which
@@ -208,7 +218,6 @@ inline QString accessibleNameOf(QWidget *widget)
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QTest>
 
 namespace testsupport {
 

@@ -67,9 +67,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, alt);
         TOrks w;
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         w.grid()->setFocus();
         QTRY_VERIFY(w.grid()->hasFocus());
 

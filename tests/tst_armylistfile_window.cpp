@@ -780,9 +780,7 @@ void TestArmyListFileWindow::typedNameInOpenLeavesNothingOnScreen()
     QVERIFY(QFile::exists(path));
 
     TOrks w;
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(testsupport::showActive(w));
     w.grid()->setFocus();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.grid()));
     bool popupSeen = false;

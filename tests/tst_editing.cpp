@@ -48,13 +48,6 @@ Seen seen(const TOrks &w)
     return {w.document(), w.grid()->currentArmyRow(), testsupport::totalsOf(w)};
 }
 
-void showActive(TOrks &w)
-{
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
 // A window with three rows pasted and row 2 current.
 void fillList(TOrks &w)
 {
@@ -111,7 +104,7 @@ private Q_SLOTS:
         QFETCH(QKeySequence, keys);
         QFETCH(QString, shown);
         TOrks w;
-        showActive(w);
+        QVERIFY(testsupport::showActive(w));
         QString opened;
         testsupport::answerNextDialog([&opened](QWidget *modal) {
             opened = modal->objectName().isEmpty() ? QLatin1String(modal->metaObject()->className())
@@ -135,7 +128,7 @@ private Q_SLOTS:
     void ctrlQQuitsAnUnchangedList()
     {
         TOrks w;
-        showActive(w);
+        QVERIFY(testsupport::showActive(w));
         QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::Key_Q));
         QTRY_VERIFY(!w.isVisible());
     }
@@ -143,7 +136,7 @@ private Q_SLOTS:
     void gridKeys()
     {
         TOrks w;
-        showActive(w);
+        QVERIFY(testsupport::showActive(w));
         fillList(w);
         widgets::ArmyGrid *grid = w.grid();
         grid->setFocus();
@@ -212,7 +205,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, change);
         TOrks w;
-        showActive(w);
+        QVERIFY(testsupport::showActive(w));
         fillList(w);
         w.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->setText(QStringLiteral("Waaagh"));
         widgets::ArmyGrid *grid = w.grid();
@@ -228,7 +221,7 @@ private Q_SLOTS:
                 QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::Key_O));
             }
             // The window is active again once the dialog is gone, as with a window manager.
-            showActive(w);
+            QVERIFY(testsupport::showActive(w));
         };
 
         // Where a drag starts, the press on the handle has made that row current.
@@ -294,7 +287,7 @@ private Q_SLOTS:
     void undoKeepsToTheList()
     {
         TOrks w;
-        showActive(w);
+        QVERIFY(testsupport::showActive(w));
         w.Delete1Click();  // an empty row cleared again
         QCOMPARE(w.undoStack()->count(), 0);
 
@@ -314,7 +307,7 @@ private Q_SLOTS:
     void headerEditsAreStepsOfTheirOwn()
     {
         TOrks w;
-        showActive(w);
+        QVERIFY(testsupport::showActive(w));
         auto *name = w.findChild<QLineEdit *>(QStringLiteral("ArmyName"));
         auto *author = w.findChild<QLineEdit *>(QStringLiteral("Author"));
         w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
@@ -418,7 +411,7 @@ private Q_SLOTS:
         QFETCH(bool, closed);
         for (int way = 0; way < 2; ++way) {  // "Exit", then the window's close button
             TOrks w;
-            showActive(w);
+            QVERIFY(testsupport::showActive(w));
             if (change)
                 fillList(w);
             const armylist::Document shown = w.document();

@@ -1,6 +1,7 @@
 // Every catalogue control can be reached with Tab and operated with keys, on
 // every page of the catalogue, as a user without a mouse would.
 #include "gridtesting.h"
+#include "testsupport.h"
 #include "app/mainwindow.h"
 #include "widgets/armygrid.h"
 
@@ -161,9 +162,7 @@ private Q_SLOTS:
     void everyCatalogueControlIsReachedAndOperatedByKeys()
     {
         TOrks w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         auto *pages = w.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
         QVERIFY(pages);
 
@@ -203,9 +202,7 @@ private Q_SLOTS:
     void pagesMadeLateKeepTheirPlaceInTheTabOrder()
     {
         TOrks w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::showActive(w));
         auto *pages = w.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
         pages->setCurrentIndex(1);  // Elite, not shown before
         auto *second = w.findChild<QTabWidget *>(QStringLiteral("Pages:Elite"));
