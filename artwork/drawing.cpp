@@ -56,6 +56,17 @@ void drawFace(QPainter &p, QRectF box)
     p.restore();
 }
 
+// A picture's ground: one colour, or a fade from top to bottom.
+QImage canvas(int width, int height, const QColor &top, const QColor &bottom)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QLinearGradient fade(0, 0, 0, height);
+    fade.setColorAt(0, top);
+    fade.setColorAt(1, bottom);
+    QPainter(&image).fillRect(image.rect(), fade);
+    return image;
+}
+
 QImage canvas(int width, int height, const QColor &fill)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -67,13 +78,9 @@ QImage canvas(int width, int height, const QColor &fill)
 
 QImage mainLogo()
 {
-    QImage image = canvas(87, 43, kDarkGreen);
+    QImage image = canvas(87, 43, QColor(0x2a, 0x2a, 0x2a), kDarkGreen);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 43);
-    sky.setColorAt(0, QColor(0x2a, 0x2a, 0x2a));
-    sky.setColorAt(1, kDarkGreen);
-    p.fillRect(image.rect(), sky);
     drawFace(p, QRectF(3, 4, 34, 34));
     p.setFont(heavyFont(13));
     p.setPen(kRust.lighter(140));
@@ -103,13 +110,9 @@ QImage bannerLogo()
 
 QImage aboutPicture()
 {
-    QImage image = canvas(256, 128, Qt::white);
+    QImage image = canvas(256, 128, QColor(0x35, 0x35, 0x30), kDarkGreen);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ground(0, 0, 0, 128);
-    ground.setColorAt(0, QColor(0x35, 0x35, 0x30));
-    ground.setColorAt(1, kDarkGreen);
-    p.fillRect(image.rect(), ground);
     // scrap-metal stripes
     p.setPen(Qt::NoPen);
     p.setBrush(kRust);
