@@ -16,9 +16,8 @@
 #include "sheet/sheetfill.h"
 #include "files/recovery.h"
 #include "files/armylistfile.h"
-#include "files/htmlexport.h"
+#include "files/listservice.h"
 #include "files/savefile.h"
-#include "files/skvexport.h"
 #include "sheet/reportlayout.h"
 
 #include <benchmark/benchmark.h>
@@ -558,23 +557,19 @@ void BM_FileAction(benchmark::State &state, FileAction action, const std::string
     const QString path = tempDir().filePath(QStringLiteral("written"));
     Samples samples;
     for (auto _ : state) {
-        // What the handler does once its dialog has given the path.
+        // What the handler does once its dialog has given the path: the same
+        // list service the window and the command line call.
         const Stopwatch watch;
-        QByteArray bytes;
-        switch (action) {
-        case FileAction::Save:
-            bytes = files::writeArmyList(app.orks.document());
-            break;
-        case FileAction::Html:
-            bytes = files::htmlExport(app.orks.grid()->rows(), app.orks.totalCaption());
-            break;
-        case FileAction::Skv:
-            bytes = files::skvExport(app.orks.grid()->rows(), app.orks.totalCaption());
-            break;
-        }
-        const files::WriteResult written = files::writeWholeFile(path, bytes);
+        const files::Outcome outcome =
+            action == FileAction::Save
+                ? files::saveList(path, app.orks.document())
+                : files::writeExport(path,
+                                     files::exportBytes(action == FileAction::Html ? files::ExportKind::Html
+                                                                                   : files::ExportKind::Skv,
+                                                        app.orks.grid()->rows(), app.orks.totalCaption()),
+                                     app.orks.listModel()->filePath());
         samples.addTo(state, watch.elapsed());
-        if (!written.ok()) {
+        if (!outcome.ok) {
             state.SkipWithError("could not write");
             return;
         }
