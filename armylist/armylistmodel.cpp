@@ -250,31 +250,31 @@ void ArmyListModel::replace(Document &&document, SavedMark *mark)
         updateModified();
 }
 
+// A header field set alone: stored, announced with its own signal, and the
+// list counts as changed.
+template <typename T, typename Changed>
+void ArmyListModel::setHeaderField(T Document::*field, const T &value, Changed changed)
+{
+    if (document_.*field == value)
+        return;
+    document_.*field = value;
+    Q_EMIT(this->*changed)(document_.*field);
+    documentChanged(false);
+}
+
 void ArmyListModel::setName(const QString &name)
 {
-    if (name == document_.name)
-        return;
-    document_.name = name;
-    Q_EMIT nameChanged(document_.name);
-    documentChanged(false);
+    setHeaderField(&Document::name, name, &ArmyListModel::nameChanged);
 }
 
 void ArmyListModel::setAuthor(const QString &author)
 {
-    if (author == document_.author)
-        return;
-    document_.author = author;
-    Q_EMIT authorChanged(document_.author);
-    documentChanged(false);
+    setHeaderField(&Document::author, author, &ArmyListModel::authorChanged);
 }
 
 void ArmyListModel::setDate(QDate date)
 {
-    if (date == document_.date)
-        return;
-    document_.date = date;
-    Q_EMIT dateChanged(document_.date);
-    documentChanged(false);
+    setHeaderField(&Document::date, date, &ArmyListModel::dateChanged);
 }
 
 void ArmyListModel::setCurrentRow(int row)

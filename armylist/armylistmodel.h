@@ -122,6 +122,8 @@ private:
     void replace(Document &&document, SavedMark *mark);
     // Totals (when a cost or code changed), the modified mark, listChanged.
     void documentChanged(bool costsTouched);
+    template <typename T, typename Changed>
+    void setHeaderField(T Document::*field, const T &value, Changed changed);
     void recomputeTotals();
     void updateModified();
 
