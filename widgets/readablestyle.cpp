@@ -1,7 +1,6 @@
 #include "widgets/readablestyle.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 
 namespace widgets {
@@ -30,11 +29,6 @@ Option withVisibleOutline(const Option &option)
 
 } // namespace
 
-ReadableStyle::ReadableStyle(const QString &baseName)
-    : QProxyStyle(baseName.isEmpty() ? nullptr : QStyleFactory::create(baseName))
-{
-}
-
 bool ReadableStyle::isDark(const QPalette &palette)
 {
     return palette.color(QPalette::Base).lightness() < palette.color(QPalette::Text).lightness();
@@ -59,7 +53,7 @@ void ReadableStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *
 
 void ReadableStyle::install()
 {
-    QApplication::setStyle(new ReadableStyle(QApplication::style()->name()));
+    QApplication::setStyle(new ReadableStyle);
 }
 
 } // namespace widgets

@@ -12,13 +12,15 @@ class ReadableStyle : public QProxyStyle
 {
     Q_OBJECT
 public:
-    // Over the style named `baseName` (empty: the desktop's).
-    explicit ReadableStyle(const QString &baseName = QString());
+    // Over the style the application would have had: the one asked for with
+    // -style or QT_STYLE_OVERRIDE, or else the desktop's (Qt picks it when
+    // first needed, so that no style is made only to be replaced).
+    ReadableStyle() = default;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
 
-    // Makes it the application's style, over the style the application has now.
+    // Makes it the application's style.
     static void install();
 
     // Light text on a dark ground.
