@@ -18,38 +18,34 @@ namespace app::artwork {
 
 namespace {
 
-QPixmap picture(const char *name)
+QPixmap picture(const QString &name)
 {
     registerPictures();
-    return QPixmap(QStringLiteral(":/artwork/") + QLatin1String(name) + QStringLiteral(".png"));
+    return QPixmap(QStringLiteral(":/artwork/") + name + QStringLiteral(".png"));
 }
 
 } // namespace
 
 QPixmap mainLogo()
 {
-    return picture("mainlogo");
+    return picture(QLatin1String(::artwork::kMainLogo));
 }
 
 QPixmap bannerLogo()
 {
-    return picture("bannerlogo");
+    return picture(QLatin1String(::artwork::kBannerLogo));
 }
 
 QPixmap aboutPicture()
 {
-    return picture("about");
+    return picture(QLatin1String(::artwork::kAboutPicture));
 }
 
 QIcon glyph(Glyph which)
 {
-    static const char *const names[][2] = {
-        {"save", "save-disabled"}, {"print", "print-disabled"},
-        {"html", "html-disabled"}, {"table", "table-disabled"}};
-    const auto &name = names[static_cast<int>(which)];
     QIcon icon;
-    icon.addPixmap(picture(name[0]), QIcon::Normal);
-    icon.addPixmap(picture(name[1]), QIcon::Disabled);
+    icon.addPixmap(picture(::artwork::glyphName(which, true)), QIcon::Normal);
+    icon.addPixmap(picture(::artwork::glyphName(which, false)), QIcon::Disabled);
     return icon;
 }
 

@@ -3,6 +3,8 @@
 // about picture and the command buttons' glyphs, loaded from the images drawn
 // at build time; and the short texts that go with them.
 
+#include "artwork/names.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QStringList>
@@ -13,7 +15,7 @@ QPixmap mainLogo();     // 87 x 43
 QPixmap bannerLogo();   // 87 x 22
 QPixmap aboutPicture(); // 256 x 128
 
-enum class Glyph { Save, Print, Html, Table };
+using ::artwork::Glyph;
 // A 16 x 16 glyph with its normal and its greyed (disabled) state.
 QIcon glyph(Glyph which);
 

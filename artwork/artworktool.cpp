@@ -26,22 +26,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "gorvane_artworktool: cannot make %s\n", argv[1]);
         return 1;
     }
-    using artwork::Glyph;
-    const std::vector<std::pair<const char *, QImage>> pictures = {
-        {"mainlogo", artwork::mainLogo()},
-        {"bannerlogo", artwork::bannerLogo()},
-        {"about", artwork::aboutPicture()},
-        {"save", artwork::glyph(Glyph::Save, true)},
-        {"save-disabled", artwork::glyph(Glyph::Save, false)},
-        {"print", artwork::glyph(Glyph::Print, true)},
-        {"print-disabled", artwork::glyph(Glyph::Print, false)},
-        {"html", artwork::glyph(Glyph::Html, true)},
-        {"html-disabled", artwork::glyph(Glyph::Html, false)},
-        {"table", artwork::glyph(Glyph::Table, true)},
-        {"table-disabled", artwork::glyph(Glyph::Table, false)},
+    std::vector<std::pair<QString, QImage>> pictures = {
+        {QLatin1String(artwork::kMainLogo), artwork::mainLogo()},
+        {QLatin1String(artwork::kBannerLogo), artwork::bannerLogo()},
+        {QLatin1String(artwork::kAboutPicture), artwork::aboutPicture()},
     };
+    for (artwork::Glyph glyph : artwork::kGlyphs)
+        for (bool enabled : {true, false})
+            pictures.emplace_back(artwork::glyphName(glyph, enabled), artwork::glyph(glyph, enabled));
     for (const auto &[name, image] : pictures) {
-        const QString path = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+        const QString path = out.filePath(name + QStringLiteral(".png"));
         if (!image.save(path, "PNG")) {
             std::fprintf(stderr, "gorvane_artworktool: cannot write %s\n", qPrintable(path));
             return 1;
@@ -51,7 +45,7 @@ int main(int argc, char *argv[])
     // complete set of pictures.
     QByteArray qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/artwork\">\n";
     for (const auto &picture : pictures)
-        qrc += "  <file>" + QByteArray(picture.first) + ".png</file>\n";
+        qrc += "  <file>" + picture.first.toUtf8() + ".png</file>\n";
     qrc += "</qresource>\n</RCC>\n";
     QFile list(out.filePath(QStringLiteral("artwork.qrc")));
     if (!list.open(QIODevice::WriteOnly) || list.write(qrc) != qrc.size() || !list.flush()) {

@@ -4,6 +4,8 @@
 // (see artworktool.cpp), and the program loads the finished images, so that
 // its start never waits for a painter or for the logos' fonts.
 
+#include "artwork/names.h"
+
 #include <QImage>
 
 namespace artwork {
@@ -12,7 +14,6 @@ QImage mainLogo();     // 87 x 43
 QImage bannerLogo();   // 87 x 22
 QImage aboutPicture(); // 256 x 128
 
-enum class Glyph { Save, Print, Html, Table };
 // A 16 x 16 glyph, normal or greyed (disabled).
 QImage glyph(Glyph which, bool enabled);
 
