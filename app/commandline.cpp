@@ -5,6 +5,7 @@
 #include "armylist/armylist.h"
 #include "files/listservice.h"
 #include "files/armylistfile.h"
+#include "files/iomessages.h"
 #include "print/reportrenderer.h"
 #include "sheet/reportlayout.h"
 #include "sheet/sheetfill.h"

@@ -84,10 +84,4 @@ QString unexpectedEndMessage();
 // The date line is quoted as armylist::quotedExcerpt gives it.
 QString dateUnreadMessage(const QString &dateLine);
 
-// The platform-style texts for a file that cannot be created, written, opened or read.
-QString cannotCreateMessage(const QString &path, const QString &reason);
-QString cannotWriteMessage(const QString &path, const QString &reason);
-QString cannotOpenMessage(const QString &path, const QString &reason);
-QString cannotReadMessage(const QString &path, const QString &reason);
-
 } // namespace files

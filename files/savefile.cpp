@@ -1,6 +1,6 @@
 #include "files/savefile.h"
 
-#include "files/armylistfile.h"
+#include "files/iomessages.h"
 #include "files/readfile.h"
 
 #include <QCoreApplication>
