@@ -96,4 +96,22 @@ TotalsResult computeTotals(const Rows &rows)
     return {totals, {}};
 }
 
+Document freshDocument()
+{
+    Document document;
+    document.date = QDate::currentDate();
+    return document;
+}
+
+const QString &unknownTotalCaption()
+{
+    static const QString unknown = QStringLiteral("?");
+    return unknown;
+}
+
+QString totalPointsCaption(const TotalsResult &totals)
+{
+    return totals.totals ? QString::number(totals.totals->totalPoints()) : unknownTotalCaption();
+}
+
 } // namespace armylist

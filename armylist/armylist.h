@@ -41,6 +41,10 @@ struct Document {
     bool operator==(const Document &) const = default;
 };
 
+// A new list, as the window starts with and "New" makes: empty header fields
+// and rows, dated today.
+Document freshDocument();
+
 // Force-organisation categories in the order the totals table shows them.
 enum Category { HQ, Elites, Troops, FastAttack, HeavySupport, CategoryCount };
 
@@ -78,5 +82,11 @@ struct CodeMeaning {
 CodeMeaning meaningOfCode(const QString &code);
 
 TotalsResult computeTotals(const Rows &rows);
+
+// The grand total as the window, the exports and the sheet show it: the points,
+// or "?" while a cost cannot be summed.
+QString totalPointsCaption(const TotalsResult &totals);
+// The caption of every total while a cost cannot be summed.
+const QString &unknownTotalCaption();
 
 } // namespace armylist

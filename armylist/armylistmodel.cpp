@@ -68,12 +68,6 @@ bool sameTotals(const TotalsResult &a, const TotalsResult &b)
            a.totals->other == b.totals->other;
 }
 
-const QString &unknownCaption()
-{
-    static const QString unknown = QStringLiteral("?");
-    return unknown;
-}
-
 } // namespace
 
 ArmyListModel::ArmyListModel(QObject *parent)
@@ -148,22 +142,22 @@ const Row &ArmyListModel::row(int row) const
 
 QString ArmyListModel::slotsCaption(Category category) const
 {
-    return totals_.totals ? QString::number(totals_.totals->slots[category]) : unknownCaption();
+    return totals_.totals ? QString::number(totals_.totals->slots[category]) : unknownTotalCaption();
 }
 
 QString ArmyListModel::pointsCaption(Category category) const
 {
-    return totals_.totals ? QString::number(totals_.totals->points[category]) : unknownCaption();
+    return totals_.totals ? QString::number(totals_.totals->points[category]) : unknownTotalCaption();
 }
 
 QString ArmyListModel::totalSlotsCaption() const
 {
-    return totals_.totals ? QString::number(totals_.totals->totalSlots()) : unknownCaption();
+    return totals_.totals ? QString::number(totals_.totals->totalSlots()) : unknownTotalCaption();
 }
 
 QString ArmyListModel::totalPointsCaption() const
 {
-    return totals_.totals ? QString::number(totals_.totals->totalPoints()) : unknownCaption();
+    return armylist::totalPointsCaption(totals_);
 }
 
 void ArmyListModel::setRow(int row, const Row &cells)

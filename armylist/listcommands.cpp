@@ -125,12 +125,10 @@ DeleteRowCommand::DeleteRowCommand(ArmyListModel *model, int at, QUndoCommand *p
 {
 }
 
-ReplaceListCommand::ReplaceListCommand(ArmyListModel *model, Kind kind, Document document,
-                                       const QString &filePath, bool readWhole, bool changedAnyway,
-                                       QUndoCommand *parent)
+ReplaceListCommand::ReplaceListCommand(ArmyListModel *model, Kind kind, Document document, Mark mark,
+                                       const QString &filePath, QUndoCommand *parent)
     : QUndoCommand(kind == Kind::New ? commandText("New") : commandText("Open"), parent),
-      model_(model), kind_(kind), document_(std::move(document)), filePath_(filePath),
-      readWhole_(readWhole), changedAnyway_(changedAnyway)
+      model_(model), kind_(kind), document_(std::move(document)), mark_(mark), filePath_(filePath)
 {
 }
 
@@ -141,10 +139,10 @@ void ReplaceListCommand::redo()
     currentBefore_ = model_->currentRow();
     savedBefore_ = model_->savedMark();
 
-    ArmyListModel::SavedMark mark =
-        readWhole_ ? ArmyListModel::SavedMark{document_, false} : savedBefore_;
-    mark.changedAnyway = mark.changedAnyway || changedAnyway_;
-    model_->replaceDocument(document_, std::move(mark));
+    ArmyListModel::SavedMark saved =
+        mark_ == Mark::AsBefore ? savedBefore_ : ArmyListModel::SavedMark{document_, false};
+    saved.changedAnyway = saved.changedAnyway || mark_ == Mark::Changed;
+    model_->replaceDocument(document_, std::move(saved));
     model_->setFilePath(filePath_);
     if (kind_ == Kind::New)
         model_->setCurrentRow(1);
@@ -157,77 +155,52 @@ void ReplaceListCommand::undo()
     model_->setCurrentRow(currentBefore_);
 }
 
+namespace {
+
+const HeaderEditCommand::FieldDecl &describe(HeaderEditCommand::Field field)
+{
+    // In the order of HeaderEditCommand::Field.
+    static const HeaderEditCommand::FieldDecl fields[] = {
+        {QT_TRANSLATE_NOOP("ListCommands", "Edit army name"), NameEditId,
+         [](const ArmyListModel &m) { return QVariant(m.name()); },
+         [](ArmyListModel &m, const QVariant &v) { m.setName(v.toString()); }},
+        {QT_TRANSLATE_NOOP("ListCommands", "Edit author"), AuthorEditId,
+         [](const ArmyListModel &m) { return QVariant(m.author()); },
+         [](ArmyListModel &m, const QVariant &v) { m.setAuthor(v.toString()); }},
+        {QT_TRANSLATE_NOOP("ListCommands", "Edit date"), DateEditId,
+         [](const ArmyListModel &m) { return QVariant(m.date()); },
+         [](ArmyListModel &m, const QVariant &v) { m.setDate(v.toDate()); }},
+    };
+    return fields[int(field)];
+}
+
+} // namespace
+
 HeaderEditCommand::HeaderEditCommand(ArmyListModel *model, Field field, const QVariant &value,
                                      QUndoCommand *parent)
-    : QUndoCommand(parent), model_(model), field_(field), old_(valueOf(field))
+    : QUndoCommand(parent), model_(model), field_(field), decl_(describe(field)), old_(decl_.read(*model)),
+      new_(value)
 {
-    switch (field) {
-    case Field::Name:
-        setText(commandText("Edit army name"));
-        new_ = value.toString();
-        break;
-    case Field::Author:
-        setText(commandText("Edit author"));
-        new_ = value.toString();
-        break;
-    case Field::Date:
-        setText(commandText("Edit date"));
-        new_ = value.toDate();
-        break;
-    }
+    setText(commandText(decl_.text));
+    // Kept as the field's own type (a text, a date), so that equal values compare equal.
+    new_.convert(old_.metaType());
     // The stack drops an edit that changes nothing rather than keep an empty step.
     setObsolete(new_ == old_);
 }
 
-QVariant HeaderEditCommand::valueOf(Field field) const
-{
-    switch (field) {
-    case Field::Name:
-        return model_->name();
-    case Field::Author:
-        return model_->author();
-    case Field::Date:
-        return model_->date();
-    }
-    return {};
-}
-
-void HeaderEditCommand::apply(const QVariant &value)
-{
-    switch (field_) {
-    case Field::Name:
-        model_->setName(value.toString());
-        break;
-    case Field::Author:
-        model_->setAuthor(value.toString());
-        break;
-    case Field::Date:
-        model_->setDate(value.toDate());
-        break;
-    }
-}
-
 void HeaderEditCommand::redo()
 {
-    apply(new_);
+    decl_.write(*model_, new_);
 }
 
 void HeaderEditCommand::undo()
 {
-    apply(old_);
+    decl_.write(*model_, old_);
 }
 
 int HeaderEditCommand::id() const
 {
-    switch (field_) {
-    case Field::Name:
-        return NameEditId;
-    case Field::Author:
-        return AuthorEditId;
-    case Field::Date:
-        return DateEditId;
-    }
-    return -1;
+    return decl_.id;
 }
 
 bool HeaderEditCommand::mergeWith(const QUndoCommand *other)

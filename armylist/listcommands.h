@@ -112,21 +112,22 @@ private:
     int currentBefore_ = 1;
 };
 
-// "Open" and "New": the whole document replaced, with its file path. A list
-// read whole from its file counts as saved; one that is not (some of the file
-// could not be used) is compared with what was saved before, so it shows as
-// changed.
-// `changedAnyway` makes it count as changed even when read whole (a date
-// that could not be read). "New" starts again at row 1; "Open" keeps the
-// current row. undo() puts back the document, the path, the current row and
-// the saved state as they were.
+// "Open" and "New": the whole document replaced, with its file path. "New"
+// starts again at row 1; "Open" keeps the current row. undo() puts back the
+// document, the path, the current row and the saved state as they were.
 class ReplaceListCommand : public QUndoCommand
 {
 public:
     enum class Kind { Open, New };
-    ReplaceListCommand(ArmyListModel *model, Kind kind, Document document,
-                       const QString &filePath = QString(), bool readWhole = true,
-                       bool changedAnyway = false, QUndoCommand *parent = nullptr);
+    // How the new list stands against what is saved.
+    enum class Mark {
+        Saved,       // a file read whole, or a new list over a saved one
+        AsBefore,    // a file read in part: compared with what was saved before
+        Changed,     // changed until saved: a date that could not be read, or a
+                     // new list over unsaved changes (closing still asks about them)
+    };
+    ReplaceListCommand(ArmyListModel *model, Kind kind, Document document, Mark mark,
+                       const QString &filePath = QString(), QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
 
@@ -134,9 +135,8 @@ private:
     ArmyListModel *model_;
     Kind kind_;
     Document document_;
+    Mark mark_;
     QString filePath_;
-    bool readWhole_;
-    bool changedAnyway_;
 
     Document documentBefore_;
     QString filePathBefore_;
@@ -162,12 +162,19 @@ public:
 
     Field field() const { return field_; }
 
-private:
-    QVariant valueOf(Field field) const;
-    void apply(const QVariant &value);
+    // What the command needs to know of a field: its step's name, its id,
+    // and how it is read from and written to the model.
+    struct FieldDecl {
+        const char *text;
+        int id;
+        QVariant (*read)(const ArmyListModel &model);
+        void (*write)(ArmyListModel &model, const QVariant &value);
+    };
 
+private:
     ArmyListModel *model_;
     Field field_;
+    const FieldDecl &decl_;
     QVariant old_;
     QVariant new_;
 };

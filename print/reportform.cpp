@@ -1,6 +1,7 @@
 #include "print/reportform.h"
 
 #include "print/reportrenderer.h"
+#include "sheet/sheetfill.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -26,6 +27,11 @@ sheet::Report &TReportForm::sheet() const
     if (!Report)
         Report = sheet::armySheet();
     return *Report;
+}
+
+void TReportForm::fill(const armylist::Document &document, const QString &totalCaption, const QString &webAddress)
+{
+    sheet::fillSheet(sheet(), document, totalCaption, webAddress);
 }
 
 sheet::Label *TReportForm::label(const QString &name)

@@ -2,6 +2,7 @@
 // The report form: holds the printable army sheet, the report `Report`, whose
 // labels the print handler fills. It is never shown itself; its preview is.
 
+#include "armylist/armylist.h"
 #include "sheet/reportlayout.h"
 
 #include <QPointer>
@@ -25,6 +26,9 @@ public:
     // The labels the print handler fills, by name ("RA01", "RTotal"); null when there is none.
     sheet::Label *label(const QString &name);
     const sheet::Label *label(const QString &name) const;
+
+    // Fills the sheet from a list, as sheet::fillSheet does for every sheet.
+    void fill(const armylist::Document &document, const QString &totalCaption, const QString &webAddress);
 
     // Paper, margins, job title and the other settings of the report.
     void setUpPrinter(QPrinter *printer) const;

@@ -10,22 +10,12 @@
 #include <QLocale>
 #include <QString>
 
-#include <vector>
 
 namespace sheet {
 
-struct Caption {
-    QString label;  // the element's name, such as "RAuthor" or "RA01"
-    QString text;
-};
-
-// Every value label is listed, empty cells included, so nothing of an earlier
-// sheet survives. The total is taken as given, never recomputed; the date is
+// Writes the header values, the total, all 480 cells and the footer into the
+// report's labels. The total is taken as given, never recomputed; the date is
 // written as the army's date text in `locale`.
-std::vector<Caption> sheetCaptions(const armylist::Document &document, const QString &totalCaption,
-                                   const QString &webAddress, const QLocale &locale = QLocale());
-
-// Puts the captions into the report's labels.
 void fillSheet(Report &report, const armylist::Document &document, const QString &totalCaption,
                const QString &webAddress, const QLocale &locale = QLocale());
 

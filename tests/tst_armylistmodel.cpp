@@ -15,6 +15,8 @@
 
 using namespace armylist;
 
+Q_DECLARE_METATYPE(armylist::ReplaceListCommand::Mark)
+
 namespace {
 
 // A row that tells where it came from: every cell carries the name, so a
@@ -119,7 +121,7 @@ struct Fixture {
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<armylist::Row>)
+
 
 class TestArmyListModel : public QObject
 {
@@ -144,12 +146,15 @@ private Q_SLOTS:
             QVERIFY(!(m.flags(index) & Qt::ItemIsEditable));
             QVERIFY(m.flags(index) & Qt::ItemIsSelectable);
             QVERIFY(m.flags(index) & Qt::ItemIsEnabled);
-            QCOMPARE(m.headerData(c - 1, Qt::Horizontal).toString(), columnTitles().at(c - 1));
         }
+        QStringList titles;
+        for (int c = 0; c < kColumns; ++c)
+            titles << m.headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(titles, (QStringList{"Unit/Character", "WS", "BS", "S", "T", "W", "I", "A", "Ld", "Sv",
+                                      "Equipment", "Cost", ""}));
         QCOMPARE(m.data(m.index(1, 0)).toString(), QString());
         QCOMPARE(m.data(m.index(3, 0)).toString(), QString());
         QCOMPARE(m.row(3), row);
-        QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Unit/Character"));
         for (int r = 0; r < kRows; ++r) {
             const QVariant handle = m.headerData(r, Qt::Vertical);
             QVERIFY(handle.isValid());
@@ -330,23 +335,23 @@ private Q_SLOTS:
     void replaceList_data()
     {
         QTest::addColumn<bool>("isNew");
-        QTest::addColumn<bool>("readWhole");
-        QTest::addColumn<bool>("changedAnyway");
+        QTest::addColumn<ReplaceListCommand::Mark>("mark");
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("current");
         QTest::addColumn<bool>("modified");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("open, read whole") << false << true << false << "new.gvr" << 5 << false << "Open";
-        QTest::newRow("open, date unreadable") << false << true << true << "new.gvr" << 5 << true << "Open";
-        QTest::newRow("open, read in part") << false << false << false << "new.gvr" << 5 << true << "Open";
-        QTest::newRow("new") << true << true << false << "" << 1 << false << "New";
+        using Mark = ReplaceListCommand::Mark;
+        QTest::newRow("open, read whole") << false << Mark::Saved << "new.gvr" << 5 << false << "Open";
+        QTest::newRow("open, date unreadable") << false << Mark::Changed << "new.gvr" << 5 << true << "Open";
+        QTest::newRow("open, read in part") << false << Mark::AsBefore << "new.gvr" << 5 << true << "Open";
+        QTest::newRow("new") << true << Mark::Saved << "" << 1 << false << "New";
+        QTest::newRow("new over unsaved changes") << true << Mark::Changed << "" << 1 << true << "New";
     }
     void replaceList()
     {
         QFETCH(bool, isNew);
-        QFETCH(bool, readWhole);
-        QFETCH(bool, changedAnyway);
+        QFETCH(ReplaceListCommand::Mark, mark);
         QFETCH(QString, path);
         QFETCH(int, current);
         QFETCH(bool, modified);
@@ -370,7 +375,7 @@ private Q_SLOTS:
         cell(opened.rows, kCostColumn, 1) = QStringLiteral("75");
         cell(opened.rows, kCodeColumn, 1) = QStringLiteral("HS");
         const auto kind = isNew ? ReplaceListCommand::Kind::New : ReplaceListCommand::Kind::Open;
-        f.stack.push(new ReplaceListCommand(&f.model, kind, opened, path, readWhole, changedAnyway));
+        f.stack.push(new ReplaceListCommand(&f.model, kind, opened, mark, path));
         QCOMPARE(f.stack.undoText(), text);
         QCOMPARE(f.model.document(), opened);
         QCOMPARE(f.model.filePath(), path);
@@ -701,7 +706,7 @@ private Q_SLOTS:
         name.clear();
         list.clear();
         f.stack.push(new ReplaceListCommand(&f.model, ReplaceListCommand::Kind::Open, next,
-                                            QStringLiteral("army.gvr")));
+                                            ReplaceListCommand::Mark::Saved, QStringLiteral("army.gvr")));
         QCOMPARE(name.count(), 0);
         QCOMPARE(author.count(), 1);
         QCOMPARE(date.count(), 1);
