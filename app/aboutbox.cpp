@@ -64,15 +64,10 @@ TForm3::TForm3(QWidget *parent)
         line(3 + i, thanks[i], 177 + 16 * i);
 }
 
-void TForm3::FormClick()
-{
-    hide();
-}
-
 void TForm3::mousePressEvent(QMouseEvent *event)
 {
     // The picture and the text lines pass their clicks on to the form.
-    FormClick();
+    hide();
     event->accept();
 }
 
@@ -83,7 +78,7 @@ void TForm3::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        FormClick();
+        hide();
         event->accept();
         return;
     default:

@@ -1,10 +1,8 @@
 #include "app/commandline.h"
 
-#include "app/mainwindow.h"
-#include "app/messagebox.h"
+#include "app/appinfo.h"
 #include "armylist/armylist.h"
 #include "files/listservice.h"
-#include "files/armylistfile.h"
 #include "files/iomessages.h"
 #include "print/reportrenderer.h"
 #include "sheet/reportlayout.h"
@@ -16,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <QTimer>
 
 #include <optional>
 
@@ -101,9 +98,7 @@ QString aboutFile(const QString &path, const QString &message)
 std::optional<OpenedList> openAsFreshWindow(const QString &path, QString *failure)
 {
     // The window's start: empty header fields, today's date and an empty grid.
-    armylist::Document fresh;
-    fresh.date = QDate::currentDate();
-    const files::OpenOutcome opened = files::openList(path, fresh, {});
+    const files::OpenOutcome opened = files::openList(path, armylist::freshDocument(), {});
     if (!opened.error.isEmpty()) {
         *failure = opened.error;
         return std::nullopt;
@@ -121,7 +116,7 @@ std::optional<OpenedList> openAsFreshWindow(const QString &path, QString *failur
         *failure = aboutFile(path, armylist::notAnIntegerMessage(totals.badCost));
         return std::nullopt;
     }
-    return OpenedList{read.document, QString::number(totals.totals->totalPoints())};
+    return OpenedList{read.document, armylist::totalPointsCaption(totals)};
 }
 
 // The sheet's PDF as the preview's printer writes it when told to print to a
@@ -361,26 +356,6 @@ int convert(const Request &request, QTextStream &errors)
         return fail(output + QStringLiteral(": ") + written.message + QStringLiteral(" (") + written.reason +
                     QLatin1Char(')'));
     return fail(written.message);
-}
-
-void startWindow(TOrks &window, const QString &path, bool recovery)
-{
-    window.show();
-    if (path.isEmpty() && !recovery)
-        return;
-    // From the event loop, with the window on screen, so that a question or a
-    // message stands over it as it does after "Open...". The dialog gives full
-    // paths. A list left by a program that died is offered first; the file
-    // named then opens over it as an undoable change.
-    const QString fullPath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    QTimer::singleShot(0, &window, [&window, fullPath, recovery] {
-        if (recovery) {
-            window.offerRecovery();
-            window.enableRecovery();
-        }
-        if (!fullPath.isEmpty())
-            window.openFile(fullPath);
-    });
 }
 
 } // namespace app::cli

@@ -17,7 +17,6 @@
 #include <vector>
 
 class QTextStream;
-class TOrks;
 
 namespace app::cli {
 
@@ -62,11 +61,5 @@ int answer(const Request &request, const QString &programName);
 // read or written, goes to `errors` and gives a non-zero status; then no
 // output is written.
 int convert(const Request &request, QTextStream &errors);
-
-// Shows the window and, once the event loop runs, offers back a list left by
-// a program that died and keeps a recovery copy from then on (with
-// `recovery`), then opens `path` (if any) as "Open..." does once its dialog
-// gave that path: the same merge and messages.
-void startWindow(TOrks &window, const QString &path, bool recovery = false);
 
 } // namespace app::cli

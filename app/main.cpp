@@ -1,9 +1,11 @@
 // Start-up: the command line, then the application object, its title, the
-// three forms in their order, and the event loop.
-#include "app/mainwindow.h"
+// three forms in their order, the window's start, and the event loop.
 #include "app/aboutbox.h"
+#include "app/appinfo.h"
 #include "app/commandline.h"
-#include "app/messagebox.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "app/windowstate.h"
 #include "print/reportform.h"
 #include "widgets/readablestyle.h"
 
@@ -13,13 +15,9 @@
 
 #include <vector>
 
-#ifndef GORVANE_VERSION
-#define GORVANE_VERSION "1.0"
-#endif
-
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setApplicationVersion(QStringLiteral(GORVANE_VERSION));
+    QCoreApplication::setApplicationVersion(app::kVersion);
     const QStringList arguments = app::cli::arguments(argc, argv);
     // Read before the application object exists: a conversion must not ask
     // for a display, and neither must --help.
@@ -53,9 +51,9 @@ int main(int argc, char *argv[])
     TForm3 form3(&orks);           // hidden: the about box
     orks.attachForms(&reportForm, &form3);
 
-    orks.restoreWindowState();
-    app::cli::startWindow(orks, request.input, /*recovery=*/true);
+    orks.windowState()->restore();
+    app::startWindow(orks, request.input, /*recovery=*/true);
     const int status = QApplication::exec();
-    orks.saveWindowState();
+    orks.windowState()->save();
     return status;
 }

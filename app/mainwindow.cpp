@@ -1,39 +1,40 @@
 #include "app/mainwindow.h"
 
 #include "app/aboutbox.h"
+#include "app/appinfo.h"
 #include "app/artwork.h"
-#include "widgets/compactstyle.h"
+#include "app/filedialogs.h"
 #include "app/messagebox.h"
-#include "armylist/datetext.h"
+#include "app/recentlists.h"
+#include "app/recoverycontroller.h"
+#include "app/windowstate.h"
 #include "armylist/armylistmodel.h"
+#include "armylist/datetext.h"
 #include "armylist/listcommands.h"
-#include "files/recovery.h"
+#include "print/reportform.h"
 #include "widgets/armygrid.h"
 #include "widgets/catalogueview.h"
-#include "print/reportform.h"
+#include "widgets/compactstyle.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QSettings>
-#include <QCompleter>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QResizeEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QUndoCommand>
 #include <QUndoStack>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -94,26 +95,35 @@ TOrks::TOrks(QWidget *parent)
 
     // The list starts empty, dated today, and counts as saved.
     list_ = new armylist::ArmyListModel(this);
-    list_->setDate(QDate::currentDate());
+    list_->setDocument(armylist::freshDocument());
     list_->markSaved();
     undoStack_ = new QUndoStack(this);
-    buildMenus();
+    windowState_ = std::make_unique<app::WindowState>(this);
+    fileDialogs_ = new app::FileDialogs(this);
+    recovery_ = new app::RecoveryController(list_, undoStack_, this);
+    buildActions();
+    recent_ = std::make_unique<app::RecentLists>(*windowState_, recentMenu_, this);
+    connect(recent_.get(), &app::RecentLists::openRequested, this, &TOrks::openFile);
     buildLayout(client);
-    FormCreate();
+
+    Date->setDisplayFormat(armylist::shortDateFormat());
+    Date->setDate(list_->date());
+    ArmyGrid_->setColumnWidthOf(0, 8);
+    ArmyGrid_->setColumnWidthOf(1, 92);
+    ArmyGrid_->setColumnWidthOf(armylist::kEquipmentColumn, kEquipmentWidth);
+    ArmyGrid_->setColumnWidthOf(12, 24);
+    // The drop-down lists of the catalogue start on their first item as
+    // declared, without a recompute: nothing more to do here for them.
+
     bindHeader();
     connect(list_, &armylist::ArmyListModel::totalsChanged, this, &TOrks::showTotals);
-    connect(list_, &armylist::ArmyListModel::modifiedChanged, this, &TOrks::updateModifiedMark);
-    connect(list_, &armylist::ArmyListModel::filePathChanged, this, &TOrks::updateModifiedMark);
+    connect(list_, &armylist::ArmyListModel::modifiedChanged, this, &TOrks::showTitle);
+    connect(list_, &armylist::ArmyListModel::filePathChanged, this, &TOrks::showTitle);
     nameForScreenReaders();
-    // F10, and Alt pressed and let go alone, reach the menu bar.
-    auto *menuKey = new QAction(this);
-    menuKey->setObjectName(QStringLiteral("MenuBarKey"));
-    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
-    connect(menuKey, &QAction::triggered, this, &TOrks::openMenuBar);
-    addAction(menuKey);
+    // Alt pressed and let go alone reaches the menu bar (F10 is an action).
     qApp->installEventFilter(this);
     showTotals();
-    updateModifiedMark();
+    showTitle();
 
     // Everything placed so far stands where the layout puts it at the
     // smallest size; growing moves or stretches some of it.
@@ -133,6 +143,8 @@ TOrks::TOrks(QWidget *parent)
     setMinimumSize(sizeHint());
     resize(sizeHint());
 }
+
+TOrks::~TOrks() = default;
 
 bool TOrks::eventFilter(QObject *watched, QEvent *event)
 {
@@ -197,104 +209,157 @@ void TOrks::placeForSize(QSize clientSize)
     ArmyGrid_->setColumnWidthOf(armylist::kEquipmentColumn, kEquipmentWidth + wider);
 }
 
-void TOrks::buildMenus()
+void TOrks::buildActions()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->setNativeMenuBar(false);
-
-    auto addItem = [this](QMenu *menu, const char *name, const QString &caption, auto handler) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    auto addSeparator = [](QMenu *menu, const char *name) {
-        menu->addSeparator()->setObjectName(QLatin1String(name));
-    };
-
-    QMenu *files = bar->addMenu(tr("&File"));
-    files->setObjectName(QStringLiteral("Files1"));
-    addItem(files, "New1", tr("&New"), &TOrks::New1Click)->setShortcut(QKeySequence::New);
-    addItem(files, "Load1", tr("&Open..."), &TOrks::Load1Click)->setShortcut(QKeySequence::Open);
-    recentMenu_ = files->addMenu(tr("Open &Recent"));
-    recentMenu_->setObjectName(QStringLiteral("Recent1"));
-    connect(recentMenu_, &QMenu::aboutToShow, this, &TOrks::fillRecentMenu);
-    addItem(files, "SaveCurrent1", tr("&Save"), &TOrks::SaveCurrent1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    addItem(files, "Save1", tr("Save &As..."), &TOrks::Save1Click)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    addSeparator(files, "N3");
-    addItem(files, "SaveAsHTMfile1", tr("Export to &HTM-file..."), &TOrks::SaveAsHTMfile1Click);
-    addItem(files, "SaveAsSKVfile1", tr("Export to S&KV-file..."), &TOrks::SaveAsSKVfile1Click);
-    addSeparator(files, "N1");
-    addItem(files, "Exit1", tr("E&xit"), &TOrks::Exit1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    // Undo and redo: the same two actions in the Edit menu, the popup and
-    // anywhere in the window (a text field takes these keys for its own undo first).
-    QAction *undo = undoStack_->createUndoAction(this, tr("&Undo"));
-    undo->setObjectName(QStringLiteral("Undo1"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction *redo = undoStack_->createRedoAction(this, tr("&Redo"));
-    redo->setObjectName(QStringLiteral("Redo1"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    addAction(undo);
-    addAction(redo);
-
-    QMenu *edit = new QMenu(tr("&Edit"), this);
-    edit->setObjectName(QStringLiteral("Edit1"));
-    bar->addMenu(edit);
-    edit->addAction(undo);
-    edit->addAction(redo);
-    addSeparator(edit, "N6");
-    const QList<QAction *> rowActions{
-        addItem(edit, "InsertRow1", tr("&Insert Row"), &TOrks::InsertRow1Click),
-        addItem(edit, "DuplicateRow1", tr("Duplica&te Row"), &TOrks::DuplicateRow1Click),
-        addItem(edit, "DeleteRow1", tr("&Delete Row"), &TOrks::DeleteRow1Click),
-        addItem(edit, "MoveUp1", tr("Move U&p"), &TOrks::MoveUp1Click),
-        addItem(edit, "MoveDown1", tr("Move Dow&n"), &TOrks::MoveDown1Click),
-    };
-    rowActions[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    rowActions[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    rowActions[2]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    rowActions[3]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
-    rowActions[4]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
-    addSeparator(edit, "N7");
-    QAction *copyRows = addItem(edit, "CopyRows1", tr("&Copy Rows"), &TOrks::CopyRows1Click);
-    copyRows->setShortcut(QKeySequence::Copy);
-    // Ctrl+C copies rows only while the grid has the focus; elsewhere it is the field's.
-    copyRows->setShortcutContext(Qt::WidgetShortcut);
-    addItem(edit, "CopyText1", tr("Copy List as Te&xt"), &TOrks::CopyText1Click)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    addSeparator(edit, "N8");
-
-    QMenu *tools = bar->addMenu(tr("&Tools"));
-    tools->setObjectName(QStringLiteral("Help1"));
-    addItem(tools, "Index1", tr("&Print Army..."), &TOrks::Index1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-
-    QMenu *help = bar->addMenu(tr("&Help"));
-    help->setObjectName(QStringLiteral("Help2"));
-    addItem(help, "Index2", tr("&Content"), &TOrks::Index2Click)->setShortcut(QKeySequence(Qt::Key_F1));
-    addSeparator(help, "N2");
-    addItem(help, "About2", tr("&About"), &TOrks::About2Click);
-
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *clearSelected = addItem(PopupMenu1, "Delete1", tr("C&lear selected"), &TOrks::Delete1Click);
-    // The Delete key clears the current row while the grid has the focus.
-    clearSelected->setShortcut(QKeySequence(Qt::Key_Delete));
-    clearSelected->setShortcutContext(Qt::WidgetShortcut);
-    addSeparator(PopupMenu1, "N4");
-    QAction *clearAll = addItem(PopupMenu1, "Clearall1", tr("Clear &all"), &TOrks::Clearall1Click);
-    addSeparator(PopupMenu1, "N5");
-    PopupMenu1->addAction(undo);
-    PopupMenu1->addAction(redo);
-    PopupMenu1->addSeparator();
-    PopupMenu1->addActions(rowActions);
-    PopupMenu1->addSeparator();
-    PopupMenu1->addAction(copyRows);
-    edit->addAction(clearSelected);
-    edit->addAction(clearAll);
-    gridActions_ = {clearSelected, copyRows};
+
+    // Keys: the platform's standard ones where there is such a key, so that a
+    // desktop's own bindings apply, and beside them the keys the program has
+    // always had. Row operations are shortcuts of the grid, so that a key typed
+    // in a text field (Ctrl+D in "Author") stays the field's.
+    struct Keys {
+        QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
+        QList<QKeySequence> own;
+    };
+    enum Scope { Window, Grid };
+    struct Entry {
+        const char *menu;     // the menu's object name; null: the window itself
+        const char *name;     // the object name
+        const char *caption;  // null for a separator, or for an action placed before
+        Keys keys;
+        void (TOrks::*handler)();  // null for a separator or a submenu
+        Scope scope = Window;
+    };
+    using K = QKeySequence;
+    // One row per place of an action, in menu order. A row without a handler
+    // is a separator, or a submenu when it has a caption; an action placed
+    // again is named only.
+    const Entry table[] = {
+        {"Files1", "New1", QT_TR_NOOP("&New"), {K::New, {}}, &TOrks::newList},
+        {"Files1", "Load1", QT_TR_NOOP("&Open..."), {K::Open, {}}, &TOrks::openList},
+        {"Files1", "Recent1", QT_TR_NOOP("Open &Recent"), {}, nullptr},
+        {"Files1", "SaveCurrent1", QT_TR_NOOP("&Save"), {K::Save, {}}, &TOrks::saveList},
+        {"Files1", "Save1", QT_TR_NOOP("Save &As..."), {K::SaveAs, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+         &TOrks::saveListAs},
+        {"Files1", "N3", nullptr, {}, nullptr},
+        {"Files1", "SaveAsHTMfile1", QT_TR_NOOP("Export to &HTM-file..."), {}, &TOrks::exportHtml},
+        {"Files1", "SaveAsSKVfile1", QT_TR_NOOP("Export to S&KV-file..."), {}, &TOrks::exportSkv},
+        {"Files1", "N1", nullptr, {}, nullptr},
+        {"Files1", "Exit1", QT_TR_NOOP("E&xit"), {K::Quit, {K(Qt::CTRL | Qt::Key_Q)}}, &TOrks::quit},
+
+        {"Edit1", "Undo1", nullptr, {K::Undo, {K(Qt::CTRL | Qt::Key_Z)}}, nullptr},
+        {"Edit1", "Redo1", nullptr, {K::Redo, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}}, nullptr},
+        {"Edit1", "N6", nullptr, {}, nullptr},
+        {"Edit1", "InsertRow1", QT_TR_NOOP("&Insert Row"), {K::UnknownKey, {K(Qt::CTRL | Qt::Key_Insert)}},
+         &TOrks::insertRow, Grid},
+        {"Edit1", "DuplicateRow1", QT_TR_NOOP("Duplica&te Row"), {K::UnknownKey, {K(Qt::CTRL | Qt::Key_D)}},
+         &TOrks::duplicateRow, Grid},
+        {"Edit1", "DeleteRow1", QT_TR_NOOP("&Delete Row"), {K::UnknownKey, {K(Qt::CTRL | Qt::Key_Delete)}},
+         &TOrks::deleteRow, Grid},
+        {"Edit1", "MoveUp1", QT_TR_NOOP("Move U&p"), {K::UnknownKey, {K(Qt::ALT | Qt::Key_Up)}}, &TOrks::moveRowUp,
+         Grid},
+        {"Edit1", "MoveDown1", QT_TR_NOOP("Move Dow&n"), {K::UnknownKey, {K(Qt::ALT | Qt::Key_Down)}},
+         &TOrks::moveRowDown, Grid},
+        {"Edit1", "N7", nullptr, {}, nullptr},
+        {"Edit1", "CopyRows1", QT_TR_NOOP("&Copy Rows"), {K::Copy, {}}, &TOrks::copyRows, Grid},
+        {"Edit1", "CopyText1", QT_TR_NOOP("Copy List as Te&xt"), {K::UnknownKey, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
+         &TOrks::copyListAsText},
+        {"Edit1", "N8", nullptr, {}, nullptr},
+        {"Edit1", "Delete1", QT_TR_NOOP("C&lear selected"), {K::Delete, {}}, &TOrks::clearCurrentRow, Grid},
+        {"Edit1", "Clearall1", QT_TR_NOOP("Clear &all"), {}, &TOrks::clearAll},
+
+        {"Help1", "Index1", QT_TR_NOOP("&Print Army..."), {K::Print, {K(Qt::CTRL | Qt::Key_P)}}, &TOrks::printSheet},
+
+        {"Help2", "Index2", QT_TR_NOOP("&Content"), {K::HelpContents, {K(Qt::Key_F1)}}, &TOrks::showHelp},
+        {"Help2", "N2", nullptr, {}, nullptr},
+        {"Help2", "About2", QT_TR_NOOP("&About"), {}, &TOrks::showAbout},
+
+        {"PopupMenu1", "Delete1", nullptr, {}, nullptr},
+        {"PopupMenu1", "N4", nullptr, {}, nullptr},
+        {"PopupMenu1", "Clearall1", nullptr, {}, nullptr},
+        {"PopupMenu1", "N5", nullptr, {}, nullptr},
+        {"PopupMenu1", "Undo1", nullptr, {}, nullptr},
+        {"PopupMenu1", "Redo1", nullptr, {}, nullptr},
+        {"PopupMenu1", "", nullptr, {}, nullptr},
+        {"PopupMenu1", "InsertRow1", nullptr, {}, nullptr},
+        {"PopupMenu1", "DuplicateRow1", nullptr, {}, nullptr},
+        {"PopupMenu1", "DeleteRow1", nullptr, {}, nullptr},
+        {"PopupMenu1", "MoveUp1", nullptr, {}, nullptr},
+        {"PopupMenu1", "MoveDown1", nullptr, {}, nullptr},
+        {"PopupMenu1", "", nullptr, {}, nullptr},
+        {"PopupMenu1", "CopyRows1", nullptr, {}, nullptr},
+
+        // Anywhere in the window: undo and redo (a text field takes these keys
+        // for its own undo first), and F10 to the menu bar.
+        {nullptr, "Undo1", nullptr, {}, nullptr},
+        {nullptr, "Redo1", nullptr, {}, nullptr},
+        {nullptr, "MenuBarKey", nullptr, {K::UnknownKey, {K(Qt::Key_F10)}}, &TOrks::openMenuBar},
+    };
+    const std::map<QString, QString> menuTitles{
+        {QStringLiteral("Files1"), tr("&File")}, {QStringLiteral("Edit1"), tr("&Edit")},
+        {QStringLiteral("Help1"), tr("&Tools")}, {QStringLiteral("Help2"), tr("&Help")}};
+
+    // A key the program has always given one action is not also given to
+    // another as one of the platform's bindings (Ctrl+Insert copies on some
+    // desktops; here it inserts a row).
+    std::set<QKeySequence> ownKeys;
+    for (const Entry &entry : table)
+        ownKeys.insert(entry.keys.own.cbegin(), entry.keys.own.cend());
+    auto keysOf = [&ownKeys](const Keys &keys) {
+        QList<QKeySequence> all;
+        for (const QKeySequence &key : QKeySequence::keyBindings(keys.standard))
+            if (!ownKeys.count(key) || keys.own.contains(key))
+                all << key;
+        for (const QKeySequence &key : keys.own)
+            if (!all.contains(key))
+                all << key;
+        return all;
+    };
+
+    std::map<QString, QAction *> made{
+        {QStringLiteral("Undo1"), undoStack_->createUndoAction(this, tr("&Undo"))},
+        {QStringLiteral("Redo1"), undoStack_->createRedoAction(this, tr("&Redo"))}};
+    std::map<QString, QMenu *> menus{{QStringLiteral("PopupMenu1"), PopupMenu1}};
+    for (const Entry &entry : table) {
+        QWidget *place = this;
+        if (entry.menu) {
+            QMenu *&menu = menus[QLatin1String(entry.menu)];
+            if (!menu) {
+                menu = bar->addMenu(menuTitles.at(QLatin1String(entry.menu)));
+                menu->setObjectName(QLatin1String(entry.menu));
+            }
+            place = menu;
+        }
+        const QString name = QLatin1String(entry.name);
+        QAction *&action = made[name];
+        if (!action && entry.handler) {
+            action = new QAction(entry.caption ? tr(entry.caption) : QString(), this);
+            action->setObjectName(name);
+            connect(action, &QAction::triggered, this, entry.handler);
+            if (entry.scope == Grid) {
+                action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+                gridActions_ << action;
+            }
+        } else if (!action && entry.caption) {
+            recentMenu_ = static_cast<QMenu *>(place)->addMenu(tr(entry.caption));
+            recentMenu_->setObjectName(name);
+            made.erase(name);
+            continue;
+        } else if (!action) {
+            made.erase(name);
+            static_cast<QMenu *>(place)->addSeparator()->setObjectName(name);
+            continue;
+        }
+        if (action->objectName().isEmpty())
+            action->setObjectName(name);
+        if (!entry.keys.own.isEmpty() || entry.keys.standard != QKeySequence::UnknownKey)
+            action->setShortcuts(keysOf(entry.keys));
+        place->addAction(action);
+    }
 }
 
 void TOrks::buildLayout(QWidget *client)
@@ -307,7 +372,7 @@ void TOrks::buildLayout(QWidget *client)
     image6->setGeometry(9, 9, 87, 43);
     image6->setPixmap(app::artwork::mainLogo());
 
-    label(client, QStringLiteral("Label15"), tr("version 1.0"), {8, 56, 89, 13},
+    label(client, QStringLiteral("Label15"), tr("version %1").arg(app::kVersion), {8, 56, 89, 13},
           Qt::AlignCenter);
 
     bevel(client, "Bevel17", {8, 73, 89, 24}, QFrame::Panel, QFrame::Sunken);
@@ -348,7 +413,7 @@ void TOrks::buildLayout(QWidget *client)
             [this](const QPoint &globalPos) { PopupMenu1->popup(globalPos); });
     ArmyGrid_->addActions(gridActions_);
     connect(ArmyGrid_, &widgets::ArmyGrid::rowMoveRequested, this,
-            [this](int from, int to) { change(new armylist::MoveRowCommand(list_, from, to)); });
+            [this](int from, int to) { change(new armylist::MoveRowCommand(list_, from, to), CostCheck::None); });
 
     bevel(client, "Bevel50", {8, 370, 145, 51}, QFrame::Panel, QFrame::Raised);
     const QStringList notice = app::artwork::noticeLines();
@@ -359,13 +424,13 @@ void TOrks::buildLayout(QWidget *client)
     buildButtons(client);
     buildTotals(client);
 
-    Calc = new QPushButton(tr("Calc"), client);
+    auto *Calc = new QPushButton(tr("Calc"), client);
     Calc->setObjectName(QStringLiteral("Calc"));
     Calc->setGeometry(112, 392, 35, 21);
     Calc->setFocusPolicy(Qt::NoFocus);
     Calc->setEnabled(false);
     Calc->setVisible(false);
-    connect(Calc, &QPushButton::clicked, this, &TOrks::CalcClick);
+    connect(Calc, &QPushButton::clicked, this, &TOrks::warnWhenACostCannotBeSummed);
 }
 
 void TOrks::buildButtons(QWidget *client)
@@ -378,10 +443,10 @@ void TOrks::buildButtons(QWidget *client)
         app::artwork::Glyph glyph;
     };
     const ButtonDecl buttons[] = {
-        {"BitBtn1", QT_TR_NOOP("Save"), {160, 370, 64, 25}, &TOrks::SaveCurrent1Click, app::artwork::Glyph::Save},
-        {"BitBtn3", QT_TR_NOOP("Print"), {225, 370, 64, 25}, &TOrks::Index1Click, app::artwork::Glyph::Print},
-        {"BitBtn2", QT_TR_NOOP("HTM"), {160, 396, 64, 25}, &TOrks::SaveAsHTMfile1Click, app::artwork::Glyph::Html},
-        {"BitBtn4", QT_TR_NOOP("SKV"), {225, 396, 64, 25}, &TOrks::SaveAsSKVfile1Click, app::artwork::Glyph::Table},
+        {"BitBtn1", QT_TR_NOOP("Save"), {160, 370, 64, 25}, &TOrks::saveList, app::artwork::Glyph::Save},
+        {"BitBtn3", QT_TR_NOOP("Print"), {225, 370, 64, 25}, &TOrks::printSheet, app::artwork::Glyph::Print},
+        {"BitBtn2", QT_TR_NOOP("HTM"), {160, 396, 64, 25}, &TOrks::exportHtml, app::artwork::Glyph::Html},
+        {"BitBtn4", QT_TR_NOOP("SKV"), {225, 396, 64, 25}, &TOrks::exportSkv, app::artwork::Glyph::Table},
     };
     QWidget *previous = ArmyGrid_;
     setTabOrder(ArmyName, Author);
@@ -435,72 +500,6 @@ void TOrks::buildTotals(QWidget *client)
     Total = place(6, 2, QStringLiteral("Total"), QStringLiteral("0"));
 }
 
-QString TOrks::runFileDialog(FileDialog which)
-{
-    struct DialogDecl {
-        const char *name;
-        const char *title;
-        const char *filter;
-        const char *suffix;
-        bool save;
-    };
-    static const DialogDecl decls[] = {
-        {"OpenDialog", QT_TR_NOOP("Open GVR armylist"), QT_TR_NOOP("GVR armylist (*.gvr)"), "gvr", false},
-        {"SaveDialog", QT_TR_NOOP("Save GVR armylist"), QT_TR_NOOP("GVR armylist (*.gvr)"), "gvr", true},
-        {"HTMSaveDialog", QT_TR_NOOP("Export to HTM-file"), QT_TR_NOOP("HTM file (*.htm)"), "htm", true},
-        {"SKVSaveDialog", QT_TR_NOOP("Export to SKV-file"), QT_TR_NOOP("; formatted file (*.skv)"), "skv", true},
-    };
-    QFileDialog *&dialog = fileDialogs_[std::size_t(which)];
-    if (!dialog) {
-        // Made when first needed: a file dialog is costly to build and most
-        // sessions open few of them.
-        const DialogDecl &decl = decls[std::size_t(which)];
-        dialog = new QFileDialog(this, tr(decl.title));
-        dialog->setObjectName(QLatin1String(decl.name));
-        dialog->setNameFilter(tr(decl.filter));
-        dialog->setDefaultSuffix(QLatin1String(decl.suffix));
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        // A typed name is returned even when no such file exists.
-        dialog->setFileMode(QFileDialog::AnyFile);
-        if (decl.save) {
-            dialog->setAcceptMode(QFileDialog::AcceptSave);
-            // A replaced army list cannot be got back, so its dialog asks
-            // first; an export is made again from the list in a moment.
-            if (which != FileDialog::Save)
-                dialog->setOption(QFileDialog::DontConfirmOverwrite);
-        } else {
-            dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        }
-    }
-    const QPointer<QWidget> focus = QApplication::focusWidget();
-    const int result = dialog->exec();
-    // The dialog is kept for next time, hidden; the name completer's popup
-    // is a window of its own and would stay on screen over the grid, taking
-    // the keys meant for the window.
-    for (QCompleter *completer : dialog->findChildren<QCompleter *>())
-        if (completer->popup())
-            completer->popup()->hide();
-    if (focus) {
-        focus->activateWindow();
-        focus->setFocus(Qt::OtherFocusReason);
-    }
-    if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return {};
-    return dialog->selectedFiles().constFirst();
-}
-
-void TOrks::FormCreate()
-{
-    Date->setDisplayFormat(armylist::shortDateFormat());
-    Date->setDate(list_->date());
-
-    ArmyGrid_->setColumnWidthOf(0, 8);
-    ArmyGrid_->setColumnWidthOf(1, 92);
-    ArmyGrid_->setColumnWidthOf(armylist::kEquipmentColumn, kEquipmentWidth);
-    ArmyGrid_->setColumnWidthOf(12, 24);
-    // The drop-down lists of the catalogue start on their first item as
-    // declared, without a recompute: nothing more to do here for them.
-}
 
 const armylist::Document &TOrks::document() const
 {
@@ -510,6 +509,11 @@ const armylist::Document &TOrks::document() const
 QString TOrks::totalCaption() const
 {
     return list_->totalPointsCaption();
+}
+
+bool TOrks::listChanged() const
+{
+    return list_->isModified();
 }
 
 void TOrks::showTotals()
@@ -522,76 +526,7 @@ void TOrks::showTotals()
     TotalC->setText(list_->totalSlotsCaption());
 }
 
-// The totals follow the list by themselves; what is left to do after a change
-// is to say so when a cost cannot be summed (the labels then read "?").
-void TOrks::CalcClick()
-{
-    showTotals();
-    if (!list_->badCost().isEmpty())
-        app::showMessage(this, armylist::notAnIntegerMessage(list_->badCost()));
-}
-
-void TOrks::change(QUndoCommand *command)
-{
-    undoStack_->push(command);
-}
-
-void TOrks::pasteRow(const armylist::Row &row)
-{
-    change(new armylist::PasteCommand(list_, row));
-    CalcClick();
-}
-
-void TOrks::Delete1Click()
-{
-    change(new armylist::ClearRowCommand(list_, list_->currentRow()));
-    CalcClick();
-}
-
-void TOrks::Clearall1Click()
-{
-    change(new armylist::ClearAllCommand(list_));
-    CalcClick();
-}
-
-void TOrks::bindHeader()
-{
-    using Field = armylist::HeaderEditCommand::Field;
-    // A field that differs from the list was edited (typed, or set by a
-    // program driving the window): that is a change of the list. A field set
-    // from the list (undo, opening) already agrees with it.
-    connect(ArmyName, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (text != list_->name())
-            change(new armylist::HeaderEditCommand(list_, Field::Name, text));
-    });
-    connect(Author, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (text != list_->author())
-            change(new armylist::HeaderEditCommand(list_, Field::Author, text));
-    });
-    connect(Date, &QDateEdit::dateChanged, this, [this](QDate date) {
-        if (date != list_->date())
-            change(new armylist::HeaderEditCommand(list_, Field::Date, date));
-    });
-    connect(list_, &armylist::ArmyListModel::nameChanged, this, [this](const QString &name) {
-        if (ArmyName->text() != name)
-            ArmyName->setText(name);
-    });
-    connect(list_, &armylist::ArmyListModel::authorChanged, this, [this](const QString &author) {
-        if (Author->text() != author)
-            Author->setText(author);
-    });
-    connect(list_, &armylist::ArmyListModel::dateChanged, this, [this](QDate date) {
-        if (Date->date() != date)
-            Date->setDate(date);
-    });
-}
-
-bool TOrks::listChanged() const
-{
-    return list_->isModified();
-}
-
-void TOrks::updateModifiedMark()
+void TOrks::showTitle()
 {
     // The title names the list's file while it has one; the placeholder for
     // the modified mark is there only while there is something to mark, so
@@ -605,28 +540,56 @@ void TOrks::updateModifiedMark()
     setWindowModified(changed);
 }
 
-void TOrks::Exit1Click()
+// The totals follow the list by themselves and read "?" while a cost cannot
+// be summed; the user is told which cost it is.
+void TOrks::warnWhenACostCannotBeSummed()
 {
-    close();
+    if (!list_->badCost().isEmpty())
+        app::showMessage(this, armylist::notAnIntegerMessage(list_->badCost()));
 }
 
-void TOrks::showEvent(QShowEvent *event)
+void TOrks::change(QUndoCommand *command, CostCheck check)
 {
-    // Centred on the screen the first time it is shown.
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen *display = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(display->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
-    QMainWindow::showEvent(event);
+    undoStack_->push(command);
+    if (check == CostCheck::After)
+        warnWhenACostCannotBeSummed();
 }
 
-void TOrks::Index2Click()
+void TOrks::pasteRow(const armylist::Row &row)
 {
-    app::showMessage(this, tr("Not help is available as of yet. Check %1 for the latest information.").arg(app::kWebAddress));
+    change(new armylist::PasteCommand(list_, row));
+}
+
+void TOrks::bindHeader()
+{
+    using Field = armylist::HeaderEditCommand::Field;
+    // A field that differs from the list was edited (typed, or set by a
+    // program driving the window): that is a change of the list. A field set
+    // from the list (undo, opening) already agrees with it.
+    connect(ArmyName, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text != list_->name())
+            change(new armylist::HeaderEditCommand(list_, Field::Name, text), CostCheck::None);
+    });
+    connect(Author, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text != list_->author())
+            change(new armylist::HeaderEditCommand(list_, Field::Author, text), CostCheck::None);
+    });
+    connect(Date, &QDateEdit::dateChanged, this, [this](QDate date) {
+        if (date != list_->date())
+            change(new armylist::HeaderEditCommand(list_, Field::Date, date), CostCheck::None);
+    });
+    connect(list_, &armylist::ArmyListModel::nameChanged, this, [this](const QString &name) {
+        if (ArmyName->text() != name)
+            ArmyName->setText(name);
+    });
+    connect(list_, &armylist::ArmyListModel::authorChanged, this, [this](const QString &author) {
+        if (Author->text() != author)
+            Author->setText(author);
+    });
+    connect(list_, &armylist::ArmyListModel::dateChanged, this, [this](QDate date) {
+        if (Date->date() != date)
+            Date->setDate(date);
+    });
 }
 
 void TOrks::attachForms(TReportForm *report, TForm3 *about)
@@ -649,7 +612,12 @@ TForm3 *TOrks::aboutForm()
     return about_;
 }
 
-void TOrks::About2Click()
+void TOrks::showHelp()
+{
+    app::showMessage(this, tr("Not help is available as of yet. Check %1 for the latest information.").arg(app::kWebAddress));
+}
+
+void TOrks::showAbout()
 {
     TForm3 *about = aboutForm();
     about->show();

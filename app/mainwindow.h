@@ -1,24 +1,23 @@
 #pragma once
-// The main window: the catalogue, the army grid, the header fields, the totals,
-// the menus, the command buttons and the file dialogs. It owns the widgets and
-// routes every event to its handler; the rules live in armylist/, catalogue/,
-// files/ and sheet/.
+// The main window: the specified layout (catalogue, army grid, header fields,
+// totals, command buttons), its menus and keys, and the routing of each
+// command to its handler. What is not layout lives in small controllers it
+// hosts: app/recentlists.h, app/recoverycontroller.h, app/filedialogs.h and
+// app/windowstate.h; the rules live in armylist/, catalogue/, files/ and sheet/.
 //
-// The legend of the program's own names, kept here and nowhere else:
-//   TOrks       this window (object name "Orks"); TForm3 the about box
-//               (app/aboutbox.h); TReportForm the printable sheet
-//               (print/reportform.h); ArmyGrid the army list's view
-//   CalcClick   shows the totals and says when a cost cannot be summed
-// The form's names are the ones its handlers have always had:
-//   Load1  "File" > "Open..."           Save1   "File" > "Save As..." (and "Save")
-//   Index1 "Tools" > "Print Army..."    Index2  "Help" > "Content"
-//   Help1  the "Tools" menu             Help2   the "Help" menu
-//   Delete1 / Clearall1  the grid's popup menu: "Clear selected" / "Clear all"
-//   BitBtn1 "Save", BitBtn2 "HTM", BitBtn3 "Print", BitBtn4 "SKV"
+// Object names that cannot be guessed from what they stand for (tests and
+// tools find the widgets by them):
+//   Orks   this window          Load1   "File" > "Open..."
+//   Save1  "File" > "Save As..." (SaveCurrent1 is "Save")
+//   Index1 "Tools" > "Print Army..."   Index2 "Help" > "Content"
+//   Help1  the "Tools" menu            Help2  the "Help" menu
+//   Delete1 "Clear selected" (the grid's popup menu, PopupMenu1)
+//   BitBtn1..4  the buttons "Save", "HTM", "Print", "SKV"
+//   Calc   a hidden button that says whether a cost cannot be summed
+//
 // The list itself is the army-list model: the grid, the header fields, the
-// totals and the title show it and follow its signals. Every change to it
-// (paste, clear, a dragged row, opening a file, a header edit) is an undo
-// command on the window's undo stack.
+// totals and the title show it and follow its signals. Every change to it is
+// one undo command applied through change().
 
 #include "armylist/armylist.h"
 #include "files/listservice.h"
@@ -27,25 +26,17 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
 class QDateEdit;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class QUndoCommand;
 class QUndoStack;
 class TForm3;
 class TReportForm;
-class QUndoCommand;
-class QTimer;
-class QSettings;
-
-namespace files {
-class RecoveryStore;
-}
 
 namespace widgets {
 class ArmyGrid;
@@ -54,6 +45,13 @@ class Catalogue;
 
 namespace armylist {
 class ArmyListModel;
+}
+
+namespace app {
+class FileDialogs;
+class RecentLists;
+class RecoveryController;
+class WindowState;
 }
 
 class TOrks : public QMainWindow
@@ -71,111 +69,89 @@ public:
 
     widgets::ArmyGrid *grid() const { return ArmyGrid_; }
     armylist::ArmyListModel *listModel() const { return list_; }
+    QUndoStack *undoStack() const { return undoStack_; }
+    app::WindowState *windowState() const { return windowState_.get(); }
+    app::RecentLists *recentLists() const { return recent_.get(); }
+    app::RecoveryController *recovery() const { return recovery_; }
+    app::FileDialogs *fileDialogs() const { return fileDialogs_; }
 
-    // The list.
     const armylist::Document &document() const;
-    // Opens an army-list file as "Open..." does once its dialog gave the path:
-    // the same merge, the same messages, and the totals recomputed.
-    void openFile(const QString &path);
     // The grand total as the list gives it: the points, or "?" while a cost
     // cannot be summed.
     QString totalCaption() const;
-
-    // Writes an entry's row into the current row, moves on to the next row
-    // unless this is the last, and recomputes the totals.
-    void pasteRow(const armylist::Row &row);
-
     // True while the list (grid, name, author or date) differs from what was
     // last saved or opened.
     bool listChanged() const;
-    QUndoStack *undoStack() const { return undoStack_; }
 
-    // Handlers, named after their controls.
-    void FormCreate();
-    void CalcClick();
-    void Delete1Click();
-    void Clearall1Click();
-    void Exit1Click();
-    void Index2Click();
-    void About2Click();
-    void Save1Click();
-    void Load1Click();
-    void SaveAsHTMfile1Click();
-    void SaveAsSKVfile1Click();
-    void Index1Click();
-    // "File" > "New", "Save" (the list's own file, or "Save As..." without one).
-    void New1Click();
-    void SaveCurrent1Click();
-    // The "Edit" menu's row operations, on the current row.
-    void InsertRow1Click();
-    void DuplicateRow1Click();
-    void DeleteRow1Click();
-    void MoveUp1Click();
-    void MoveDown1Click();
+    // Whether a change ends with a word when a cost of the list cannot be
+    // summed. A command of the menus, the popup, a paste or an opening does,
+    // as the totals were always recomputed after them; typing in a header
+    // field or dragging a row changes no cost and stays silent.
+    enum class CostCheck { After, None };
+    // The one way to change the list: the command goes on the undo stack, and
+    // the grid, the totals, the header fields, the title and the recovery copy
+    // follow the model's signals.
+    void change(QUndoCommand *command, CostCheck check = CostCheck::After);
+
+    // Writes an entry's row into the current row and moves on to the next row
+    // unless this is the last.
+    void pasteRow(const armylist::Row &row);
+    // Opens an army-list file as "Open..." does once its dialog gave the path:
+    // the same merge, the same messages, an undoable change.
+    void openFile(const QString &path);
+    // Writes the list to `path`, or, when that is empty, to a file the user
+    // names in the save dialog: true when it was written. "Save" passes the
+    // list's own file, "Save As..." none; the close question ends here too.
+    bool save(const QString &path);
+
+    // The handlers of the menus, the popup and the buttons.
+    void newList();
+    void openList();
+    void saveList();
+    void saveListAs();
+    void exportHtml();
+    void exportSkv();
+    void printSheet();
+    void showHelp();
+    void showAbout();
+    void quit();
+    void clearCurrentRow();
+    void clearAll();
+    void insertRow();
+    void duplicateRow();
+    void deleteRow();
+    void moveRowUp();
+    void moveRowDown();
     // The selected rows for a spreadsheet; the whole list for a forum post.
-    void CopyRows1Click();
-    void CopyText1Click();
-
-    // The window's size and maximised state, and the recent lists, are kept
-    // between runs in the user's settings; start-up restores the window.
-    void restoreWindowState();
-    void saveWindowState() const;
-    // From now on a copy of the list is kept aside after every change (at most
-    // once a second), so that a crash or a kill loses nothing; the program's
-    // start turns it on, after offering back what a program that died left.
-    void enableRecovery();
-    // Asks whether to restore the list a program that died left, if any;
-    // true when one was restored.
-    bool offerRecovery();
-
-    // The lists last opened or saved, newest first, at most kRecentCount.
-    static constexpr int kRecentCount = 8;
-    // Kept in the settings a moment after they change, and when the window closes.
-    static constexpr int kRecentWriteDelayMs = 1000;
-    QStringList recentFiles() const;
+    void copyRows();
+    void copyListAsText();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
-    // Makes a change of the list, recorded for undo.
-    void change(QUndoCommand *command);
+    void buildLayout(QWidget *client);
+    void buildActions();
+    void buildTotals(QWidget *client);
+    void buildButtons(QWidget *client);
+    void nameForScreenReaders();
     // The header fields and the list follow each other; an edit is a change.
     void bindHeader();
     void showTotals();
-    void updateModifiedMark();
-    // Writes the list to `path`: true when it was written.
-    bool saveTo(const QString &path);
+    void showTitle();
+    void warnWhenACostCannotBeSummed();
     // Asks, before a changed list is closed, whether to save it: true when
     // closing may go on.
     bool maybeSave();
-    void showOutcome(const files::Outcome &outcome);
+    void exportList(files::ExportKind kind);
+    // True, after saying so, when row 40 holds a unit that a new row would push off.
+    bool refuseWhenFull();
     // The specified layout is the window's smallest size; what it grows by goes
     // to the grid (its Equipment column takes the width), and the strip below
     // the grid moves down with it.
     void placeForSize(QSize clientSize);
     void openMenuBar();
-    void nameForScreenReaders();
-    bool altAlone_ = false;
-    void rememberRecent(const QString &path);
-    void setRecentFiles(const QStringList &recent);
-    void writeRecentFiles();
-    QSettings &settings() const;
-    void fillRecentMenu();
-    void openRecent(const QString &path);
-    // True, after saying so, when row 40 holds a unit that a new row would push off.
-    bool refuseWhenFull();
-    void buildLayout(QWidget *client);
-    void buildMenus();
-    void buildTotals(QWidget *client);
-    void buildButtons(QWidget *client);
-    enum class FileDialog { Open, Save, Html, Skv };
-    // Runs one of the four file dialogs, made on first use and kept; the chosen
-    // path, or empty when it was cancelled.
-    QString runFileDialog(FileDialog which);
-    void exportList(files::ExportKind kind);
 
     widgets::ArmyGrid *ArmyGrid_ = nullptr;
     QLineEdit *ArmyName = nullptr;
@@ -184,32 +160,28 @@ private:
     QTabWidget *PageControl1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QMenu *recentMenu_ = nullptr;
+    // The row operations: shortcuts of the grid, not of the window.
     QList<QAction *> gridActions_;
-    // Widgets below the grid, with their places in the specified layout.
-    QList<std::pair<QWidget *, QRect>> bottomStrip_;
-    QList<std::pair<QWidget *, QRect>> widening_;
-    QWidget *client_ = nullptr;
-    std::unique_ptr<files::RecoveryStore> recovery_;
-    QTimer *recoveryTimer_ = nullptr;
-    void writeRecovery();
-    QPushButton *Calc = nullptr;
-
-    // OpenDialog, SaveDialog, HTMSaveDialog, SKVSaveDialog, in FileDialog order.
-    std::array<QFileDialog *, 4> fileDialogs_{};
-
     // Points labels HQ, E, T, FA, HS and slot labels HQC, EC, TC, FAC, HSC.
     std::array<QLabel *, armylist::CategoryCount> pointsLabels{};
     std::array<QLabel *, armylist::CategoryCount> slotLabels{};
     QLabel *Total = nullptr;
     QLabel *TotalC = nullptr;
+    // Widgets below the grid, with their places in the specified layout.
+    QList<std::pair<QWidget *, QRect>> bottomStrip_;
+    QList<std::pair<QWidget *, QRect>> widening_;
+    QWidget *client_ = nullptr;
+    bool altAlone_ = false;
 
     widgets::Catalogue *catalogue_ = nullptr;
     armylist::ArmyListModel *list_ = nullptr;
     QUndoStack *undoStack_ = nullptr;
     TReportForm *report_ = nullptr;
     TForm3 *about_ = nullptr;
-    bool placed_ = false;
-    mutable std::unique_ptr<QSettings> settings_;  // made on first use
-    std::optional<QStringList> recentToWrite_;     // the recent lists not written yet
-    QTimer *recentTimer_ = nullptr;
+
+    // The settings outlive the recent lists, which write to them as they go.
+    std::unique_ptr<app::WindowState> windowState_;
+    std::unique_ptr<app::RecentLists> recent_;
+    app::RecoveryController *recovery_ = nullptr;
+    app::FileDialogs *fileDialogs_ = nullptr;
 };

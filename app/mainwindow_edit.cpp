@@ -1,4 +1,5 @@
-// The "Edit" menu's row operations and copying the list to the clipboard.
+// The row operations of the "Edit" menu and the grid's popup, on the current
+// row, and copying the list to the clipboard.
 #include "app/mainwindow.h"
 
 #include "app/messagebox.h"
@@ -22,45 +23,46 @@ bool TOrks::refuseWhenFull()
     return true;
 }
 
-void TOrks::InsertRow1Click()
+void TOrks::clearCurrentRow()
 {
-    if (refuseWhenFull())
-        return;
-    change(new armylist::InsertRowCommand(list_, list_->currentRow()));
-    CalcClick();
+    change(new armylist::ClearRowCommand(list_, list_->currentRow()));
 }
 
-void TOrks::DuplicateRow1Click()
+void TOrks::clearAll()
 {
-    if (refuseWhenFull())
-        return;
-    change(new armylist::DuplicateRowCommand(list_, list_->currentRow()));
-    CalcClick();
+    change(new armylist::ClearAllCommand(list_));
 }
 
-void TOrks::DeleteRow1Click()
+void TOrks::insertRow()
+{
+    if (!refuseWhenFull())
+        change(new armylist::InsertRowCommand(list_, list_->currentRow()));
+}
+
+void TOrks::duplicateRow()
+{
+    if (!refuseWhenFull())
+        change(new armylist::DuplicateRowCommand(list_, list_->currentRow()));
+}
+
+void TOrks::deleteRow()
 {
     change(new armylist::DeleteRowCommand(list_, list_->currentRow()));
-    CalcClick();
 }
 
-void TOrks::MoveUp1Click()
+// At the first or the last row the move changes nothing, and the undo stack
+// drops it.
+void TOrks::moveRowUp()
 {
-    const int row = list_->currentRow();
-    if (row > 1)
-        change(new armylist::MoveRowCommand(list_, row, row - 1));
-    CalcClick();
+    change(new armylist::MoveRowCommand(list_, list_->currentRow(), list_->currentRow() - 1));
 }
 
-void TOrks::MoveDown1Click()
+void TOrks::moveRowDown()
 {
-    const int row = list_->currentRow();
-    if (row < armylist::kRows)
-        change(new armylist::MoveRowCommand(list_, row, row + 1));
-    CalcClick();
+    change(new armylist::MoveRowCommand(list_, list_->currentRow(), list_->currentRow() + 1));
 }
 
-void TOrks::CopyRows1Click()
+void TOrks::copyRows()
 {
     QList<int> rows;
     for (const QModelIndex &index : ArmyGrid_->selectionModel()->selectedRows())
@@ -74,7 +76,7 @@ void TOrks::CopyRows1Click()
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void TOrks::CopyText1Click()
+void TOrks::copyListAsText()
 {
     QGuiApplication::clipboard()->setText(
         files::listAsForumText(list_->document(), armylist::dateText(list_->date()), list_->totalsResult()));

@@ -1,5 +1,7 @@
 #include "app/messagebox.h"
 
+#include "app/appinfo.h"
+
 #include <QMessageBox>
 
 void app::showMessage(QWidget *parent, const QString &text)

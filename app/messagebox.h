@@ -8,9 +8,6 @@ class QWidget;
 
 namespace app {
 
-inline const QString kAppTitle = QStringLiteral("Gorvane: Orks");
-inline const QString kWebAddress = QStringLiteral("https://gorvane.example.org/");
-
 void showMessage(QWidget *parent, const QString &text);
 
 } // namespace app

@@ -12,6 +12,7 @@
 #include "widgets/armygrid.h"
 #include "widgets/catalogueview.h"
 #include "catalogue/pagetree.h"
+#include "app/appinfo.h"
 #include "app/messagebox.h"
 #include "sheet/sheetfill.h"
 #include "files/recovery.h"

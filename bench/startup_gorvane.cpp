@@ -3,7 +3,7 @@
 // forms in the same order.
 #include "app/mainwindow.h"
 #include "app/aboutbox.h"
-#include "app/messagebox.h"
+#include "app/appinfo.h"
 #include "print/reportform.h"
 #include "widgets/readablestyle.h"
 

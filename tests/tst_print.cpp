@@ -3,7 +3,7 @@
 // only when told to.
 #include "gridtesting.h"
 #include "app/mainwindow.h"
-#include "app/messagebox.h"
+#include "app/appinfo.h"
 #include "widgets/armygrid.h"
 #include "armylist/datetext.h"
 #include "print/reportform.h"

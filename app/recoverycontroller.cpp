@@ -1,0 +1,111 @@
+#include "app/recoverycontroller.h"
+
+#include "app/appinfo.h"
+#include "armylist/armylistmodel.h"
+#include "files/recovery.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextStream>
+#include <QTimer>
+#include <QUndoStack>
+#include <QWidget>
+
+namespace app {
+
+RecoveryController::RecoveryController(armylist::ArmyListModel *model, QUndoStack *undoStack, QWidget *window)
+    : QObject(window), model_(model), undoStack_(undoStack), window_(window)
+{
+}
+
+RecoveryController::~RecoveryController() = default;
+
+void RecoveryController::enable()
+{
+    if (store_)
+        return;
+    store_ = std::make_unique<files::RecoveryStore>();
+    if (!store_->start())
+        return;  // no folder for it: the program runs as it would without
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &RecoveryController::write);
+    // A run of changes is written once a second at most, the last within a
+    // second of its change; the change itself only starts the timer.
+    connect(model_, &armylist::ArmyListModel::listChanged, this, &RecoveryController::writeSoon);
+    connect(model_, &armylist::ArmyListModel::filePathChanged, this, &RecoveryController::writeSoon);
+    connect(model_, &armylist::ArmyListModel::modifiedChanged, this, [this](bool modified) {
+        if (!modified)
+            store_->removeCopy();  // what is saved needs no copy
+        else
+            writeSoon();
+    });
+    if (model_->isModified())
+        timer_->start();
+}
+
+void RecoveryController::writeSoon()
+{
+    if (!timer_->isActive())
+        timer_->start();
+}
+
+void RecoveryController::write()
+{
+    if (!store_)
+        return;
+    if (model_->isModified())
+        store_->write(model_->document(), model_->filePath());
+    else
+        store_->removeCopy();
+}
+
+void RecoveryController::finish()
+{
+    if (store_)
+        store_->finish();
+}
+
+bool RecoveryController::offer()
+{
+    const QStringList copies = files::RecoveryStore::orphans();
+    for (const QString &copy : copies) {
+        const files::RecoveryStore::Recovered recovered = files::RecoveryStore::read(copy, armylist::freshDocument());
+        if (!recovered.error.isEmpty()) {
+            // Never in the way of a start; kept, in case it is worth a look.
+            const QString aside = files::RecoveryStore::moveAside(copy);
+            QTextStream(stderr) << tr("gorvane: the recovery copy %1 cannot be read (%2); it was moved to %3")
+                                       .arg(copy, recovered.error.simplified(), aside)
+                                << '\n';
+            continue;
+        }
+        // The newest usable copy is offered; any others wait for the next start.
+        QMessageBox question(QMessageBox::Question, kAppTitle,
+                             tr("Gorvane did not close normally. Restore the army list you were working on?"),
+                             QMessageBox::NoButton, window_);
+        question.setObjectName(QStringLiteral("RecoveryQuestion"));
+        question.setTextFormat(Qt::PlainText);
+        QPushButton *restore = question.addButton(tr("Restore"), QMessageBox::AcceptRole);
+        restore->setObjectName(QStringLiteral("RestoreButton"));
+        question.addButton(QMessageBox::Discard)->setObjectName(QStringLiteral("DiscardButton"));
+        question.setDefaultButton(restore);
+        question.exec();
+        const bool restoring = question.clickedButton() == restore;
+        if (restoring) {
+            // Shown as changed, so that a save or the close question follows;
+            // and the window's history starts here: undo cannot empty it.
+            model_->replaceDocument(recovered.document, {model_->document(), true});
+            model_->setFilePath(recovered.listPath);
+            undoStack_->clear();
+            if (timer_)
+                write();
+        }
+        QFile::remove(copy);
+        return restoring;
+    }
+    return false;
+}
+
+} // namespace app
