@@ -13,7 +13,7 @@
 #include "widgets/catalogueview.h"
 #include "catalogue/pagetree.h"
 #include "app/appinfo.h"
-#include "app/messagebox.h"
+#include "app/recoverycontroller.h"
 #include "sheet/sheetfill.h"
 #include "files/recovery.h"
 #include "files/armylistfile.h"
@@ -337,14 +337,12 @@ void showList(TOrks &orks, const armylist::Document &doc)
     orks.findChild<QLineEdit *>(QStringLiteral("Author"))->setText(doc.author);
     orks.findChild<QDateEdit *>(QStringLiteral("Date"))->setDate(doc.date);
     gridtesting::setRows(orks.grid(), doc.rows);
-    orks.CalcClick();
 }
 
 // Fills the sheet as the print handler does.
 void fillSheet(TReportForm &form, const armylist::Document &doc, const QString &total)
 {
-    for (const sheet::Caption &caption : sheet::sheetCaptions(doc, total, app::kWebAddress))
-        form.label(caption.label)->caption = caption.text;
+    form.fill(doc, total, app::kWebAddress);
 }
 
 // A long cell as a file read from anywhere may hold: words, or one word.
@@ -493,7 +491,7 @@ void BM_Paste(benchmark::State &state, bool recovery)
     if (recovery) {
         // The recovery copy is kept aside as the program's start turns it on.
         qputenv("XDG_STATE_HOME", stateFolder.path().toLocal8Bit());
-        app.orks.enableRecovery();
+        app.orks.recovery()->enable();
     }
     showEntryPage(app, {"HQ", "Warboss", "Warboss"});
     auto *paste = app.child<QPushButton>("HQWBPaste");
@@ -505,7 +503,7 @@ void BM_Paste(benchmark::State &state, bool recovery)
     for (auto _ : state) {
         if (app.orks.grid()->currentArmyRow() == armylist::kRows) {
             // A paste on the last row writes the same texts again: start over.
-            app.orks.Clearall1Click();
+            app.orks.clearAll();
             app.orks.grid()->setCurrentArmyRow(1);
             settle();
         }
@@ -646,7 +644,7 @@ public:
         });
         deadline.start(10000);
         watch_ = Stopwatch();
-        orks.Index1Click();
+        orks.printSheet();
         return time_;
     }
     int pages() const { return pages_; }

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -315,6 +316,15 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Runs a command of the window (a menu item, a popup item, a key's action) by
+// its object name, as choosing it does.
+inline void trigger(const QWidget &w, const char *name)
+{
+    auto *action = w.findChild<QAction *>(QLatin1String(name));
+    QVERIFY2(action, name);
+    action->trigger();
 }
 
 // Points HQ, E, T, FA, HS, Total, then slots HQC .. TotalC, as the labels read.

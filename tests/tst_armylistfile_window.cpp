@@ -63,7 +63,6 @@ void fillArmy(TOrks &w)
     armyName(w)->setText(QStringLiteral(" Da Red Onez "));
     author(w)->setText(QStringLiteral("Jürgen"));
     dateEdit(w)->setDate(QDate(1955, 6, 15));
-    w.CalcClick();
 }
 
 // Something else in every value, without recomputing the totals.
@@ -222,7 +221,7 @@ void TestArmyListFileWindow::saveAndOpenAgain()
     {
         DialogAnswers answers(path);
         answers.replace = false;
-        w.Save1Click();
+        testsupport::trigger(w, "Save1");
         QCOMPARE(answers.questions.size(), 1);
         QVERIFY2(answers.questions.constFirst().contains(QStringLiteral("already exists")),
                  qPrintable(answers.questions.constFirst()));
@@ -233,7 +232,7 @@ void TestArmyListFileWindow::saveAndOpenAgain()
     // Answered Yes, it replaces the file and changes nothing in the window.
     {
         DialogAnswers answers(path);
-        w.Save1Click();
+        testsupport::trigger(w, "Save1");
         QCOMPARE(answers.fileDialogs, QStringList{QStringLiteral("SaveDialog")});
         QCOMPARE(answers.questions.size(), 1);
         QCOMPARE(answers.messages, QStringList());
@@ -247,7 +246,7 @@ void TestArmyListFileWindow::saveAndOpenAgain()
     w.grid()->setCurrentArmyRow(7);
     {
         DialogAnswers answers(path);
-        w.Load1Click();
+        testsupport::trigger(w, "Load1");
         QCOMPARE(answers.fileDialogs, QStringList{QStringLiteral("OpenDialog")});
         QCOMPARE(answers.messages, QStringList());
     }
@@ -266,7 +265,7 @@ void TestArmyListFileWindow::cancelledSaveWritesNothing()
     fillArmy(w);
     const QStringList before = QDir(dir_.path()).entryList(QDir::Files);
     DialogAnswers answers{QString()};
-    w.Save1Click();
+    testsupport::trigger(w, "Save1");
     QCOMPARE(answers.fileDialogs, QStringList{QStringLiteral("SaveDialog")});
     QCOMPARE(answers.messages, QStringList());
     QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), before);
@@ -295,7 +294,7 @@ void TestArmyListFileWindow::openingNothing()
     gridtesting::setCellText(w.grid(), 12, 10, QStringLiteral("1000"));
 
     DialogAnswers answers(path);
-    w.Load1Click();
+    testsupport::trigger(w, "Load1");
     QCOMPARE(answers.fileDialogs, QStringList{QStringLiteral("OpenDialog")});
     QCOMPARE(answers.messages, messages);
     QVERIFY(answers.allPlainText);
@@ -340,7 +339,7 @@ void TestArmyListFileWindow::refusedFilesLeaveTheWindow()
     gridtesting::setCellText(w.grid(), 12, 10, QStringLiteral("1000"));
 
     DialogAnswers answers(path);
-    w.Load1Click();
+    testsupport::trigger(w, "Load1");
     const QString expected = message.isEmpty() ? QStringLiteral("The file ") + path + messageAfterPath
                                                : message;
     QCOMPARE(answers.messages, QStringList{expected});
@@ -377,7 +376,7 @@ void TestArmyListFileWindow::unreadableFile()
     gridtesting::setCellText(w.grid(), 12, 10, QStringLiteral("1000"));
 
     DialogAnswers answers(path);
-    w.Load1Click();
+    testsupport::trigger(w, "Load1");
     QCOMPARE(answers.messages.size(), 1);
     const QString prefix = QStringLiteral("Cannot read file ") + path + QStringLiteral(": ");
     QVERIFY2(answers.messages[0].startsWith(prefix), qPrintable(answers.messages[0]));
@@ -402,7 +401,7 @@ void TestArmyListFileWindow::fileCutAfterRow20()
     fillArmy(w);
     const armylist::Document before = w.document();
     DialogAnswers answers(path);
-    w.Load1Click();
+    testsupport::trigger(w, "Load1");
     QCOMPARE(answers.messages, QStringList{QStringLiteral("Unexpected end of file.")});
 
     const armylist::Document after = w.document();
@@ -431,10 +430,10 @@ void TestArmyListFileWindow::version40AfterClearAll()
     // After "Clear all" the codes stay, so the old rows count under them.
     TOrks w;
     fillArmy(w);
-    w.Clearall1Click();
+    testsupport::trigger(w, "Clearall1");
     {
         DialogAnswers answers(path);
-        w.Load1Click();
+        testsupport::trigger(w, "Load1");
         QCOMPARE(answers.messages, QStringList());
     }
     QCOMPARE(w.grid()->cellText(13, 1), QStringLiteral("HQ"));
@@ -445,7 +444,7 @@ void TestArmyListFileWindow::version40AfterClearAll()
     // Into a fresh window every row counts in the grand total only.
     TOrks fresh;
     DialogAnswers answers(path);
-    fresh.Load1Click();
+    testsupport::trigger(fresh, "Load1");
     QCOMPARE(answers.messages, QStringList());
     QCOMPARE(testsupport::totalsOf(fresh), (QStringList{"0", "0", "0", "0", "0", "305", "0", "0", "0", "0", "0", "0"}));
 }
@@ -460,7 +459,7 @@ void TestArmyListFileWindow::saveIntoAFolderThatIsAFile()
     TOrks w;
     fillArmy(w);
     DialogAnswers answers(path);
-    w.Save1Click();
+    testsupport::trigger(w, "Save1");
     QCOMPARE(answers.messages.size(), 1);
     const QString prefix = QStringLiteral("Cannot create file ") + path + QStringLiteral(": ");
     QVERIFY2(answers.messages[0].startsWith(prefix), qPrintable(answers.messages[0]));
@@ -489,7 +488,7 @@ void TestArmyListFileWindow::saveOntoAFullDisk()
     TOrks w;
     fillArmy(w);
     DialogAnswers answers(path);
-    w.Save1Click();
+    testsupport::trigger(w, "Save1");
     QCOMPARE(answers.messages.size(), 1);
     QVERIFY2(answers.messages[0].startsWith(QStringLiteral("Cannot write file ") + path + QStringLiteral(": ")) ||
                  answers.messages[0].startsWith(QStringLiteral("Cannot create file ") + path + QStringLiteral(": ")),
@@ -573,7 +572,7 @@ void TestArmyListFileWindow::hostileFiles()
     if (kind == Hostile::Folder)
         w.openFile(path);
     else
-        w.Load1Click();
+        testsupport::trigger(w, "Load1");
     QCOMPARE(answers.messages, messages);
     QVERIFY(answers.allPlainText);
     for (const QString &message : answers.messages)
@@ -623,7 +622,7 @@ void TestArmyListFileWindow::saveOntoSpecialTargets()
     TOrks w;
     fillArmy(w);
     DialogAnswers answers(path);
-    w.Save1Click();
+    testsupport::trigger(w, "Save1");
     QCOMPARE(answers.messages,
              saves ? QStringList()
                    : QStringList{QStringLiteral("Cannot create file ") + path + QStringLiteral(": not a regular file")});
@@ -679,8 +678,8 @@ void TestArmyListFileWindow::saveIntoAReadOnlyFolder()
 
     TOrks w;
     fillArmy(w);
-    const std::function<void()> handlers[] = {[&w] { w.Save1Click(); }, [&w] { w.SaveAsHTMfile1Click(); },
-                                              [&w] { w.SaveAsSKVfile1Click(); }};
+    const std::function<void()> handlers[] = {[&w] { testsupport::trigger(w, "Save1"); }, [&w] { testsupport::trigger(w, "SaveAsHTMfile1"); },
+                                              [&w] { testsupport::trigger(w, "SaveAsSKVfile1"); }};
     for (int i = 0; i < 3; ++i) {
         const QString path = folder + u'/' + names[i];
         DialogAnswers answers(path);
@@ -717,7 +716,7 @@ void TestArmyListFileWindow::unreadableDateOpensTheRest()
     const QDate dateBefore = w.document().date;
     QVERIFY(!w.isWindowModified());
     DialogAnswers answers(path);
-    w.Load1Click();
+    testsupport::trigger(w, "Load1");
     QCOMPARE(answers.messages, QStringList{QStringLiteral("'3/5/2024' is not a valid date. The list was opened; "
                                                           "its date was left as it was.")});
     const armylist::Document opened = w.document();
@@ -739,7 +738,7 @@ void TestArmyListFileWindow::exportNeverReplacesTheListsOwnFile()
     QFile::remove(path);
     {
         DialogAnswers answers(path);
-        w.Save1Click();
+        testsupport::trigger(w, "Save1");
         QCOMPARE(answers.messages, QStringList());
     }
     const QByteArray list = contentsOf(path);
@@ -759,7 +758,7 @@ void TestArmyListFileWindow::exportNeverReplacesTheListsOwnFile()
     // Another file is written as ever.
     const QString other = dir_.filePath(QStringLiteral("other.htm"));
     DialogAnswers answers(other);
-    w.SaveAsHTMfile1Click();
+    testsupport::trigger(w, "SaveAsHTMfile1");
     QCOMPARE(answers.messages, QStringList());
     QVERIFY(contentsOf(other).startsWith("<HTML>"));
 }
@@ -775,7 +774,7 @@ void TestArmyListFileWindow::typedNameInOpenLeavesNothingOnScreen()
     const QString path = QDir(folder.path()).filePath(QStringLiteral("goff1500.gvr"));
     {
         DialogAnswers answers(path);
-        source.Save1Click();
+        testsupport::trigger(source, "Save1");
     }
     QVERIFY(QFile::exists(path));
 
@@ -799,7 +798,7 @@ void TestArmyListFileWindow::typedNameInOpenLeavesNothingOnScreen()
         if (dialog->isVisible())
             QTest::keyClick(name, Qt::Key_Return);
     });
-    w.Load1Click();
+    testsupport::trigger(w, "Load1");
     QVERIFY2(popupSeen, "the completer offered no name");
     QCOMPARE(w.grid()->cellText(1, 1), source.grid()->cellText(1, 1));
     for (QWidget *top : QApplication::topLevelWidgets())

@@ -542,7 +542,7 @@ private Q_SLOTS:
         points->setText(QStringLiteral("7"));
         w.findChild<QSpinBox *>(QStringLiteral("HQPBOrderly"))->stepUp();
         w.findChild<QPushButton *>(QStringLiteral("HQPBCOPaste"))->click();
-        w.Clearall1Click();
+        testsupport::trigger(w, "Clearall1");
         QCOMPARE(points->text(), QStringLiteral("7"));
         QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("HQPBPoints"))->text(), QStringLiteral("31"));
     }

@@ -4,6 +4,7 @@
 #include "gridtesting.h"
 #include "app/mainwindow.h"
 #include "app/commandline.h"
+#include "app/startup.h"
 #include "print/reportform.h"
 #include "widgets/armygrid.h"
 #include "testsupport.h"
@@ -36,7 +37,7 @@ namespace {
 QStringList openThroughTheMenu(TOrks &w, const QString &path)
 {
     DialogAnswers answers(path);
-    w.Load1Click();
+    testsupport::trigger(w, "Load1");
     return answers.messages;
 }
 
@@ -115,7 +116,6 @@ void fillWindow(TOrks &w)
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 1; c <= 13; ++c)
             gridtesting::setCellText(w.grid(), c, r + 1, rows[r][c - 1]);
-    w.CalcClick();
 }
 
 } // namespace
@@ -166,7 +166,7 @@ void TestCommandLine::initTestCase()
         TOrks author;
         fillWindow(author);
         DialogAnswers answers(saved_);
-        author.Save1Click();
+        testsupport::trigger(author, "Save1");
         QCOMPARE(answers.messages, QStringList());
     }
     QVERIFY(QFile::exists(saved_));
@@ -178,18 +178,18 @@ void TestCommandLine::initTestCase()
     QCOMPARE(menuTotal_, QStringLiteral("319"));
     {
         DialogAnswers answers(menuHtml_);
-        w.SaveAsHTMfile1Click();
+        testsupport::trigger(w, "SaveAsHTMfile1");
     }
     {
         DialogAnswers answers(menuSkv_);
-        w.SaveAsSKVfile1Click();
+        testsupport::trigger(w, "SaveAsSKVfile1");
     }
     {
         // "Print Army..." fills the sheet and shows the preview, which prints
         // to a PDF file as the user's print command would.
         DialogAnswers answers([](QFileDialog *d) { d->reject(); },
                               [](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
-        w.Index1Click();
+        testsupport::trigger(w, "Index1");
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -474,7 +474,7 @@ void TestCommandLine::fileArgumentOpensTheList()
     DialogAnswers answers;
     // A relative name, as a shell gives it.
     QVERIFY(QDir::setCurrent(dir_.path()));
-    app::cli::startWindow(w, QFileInfo(saved_).fileName());
+    app::startWindow(w, QFileInfo(saved_).fileName());
     QVERIFY(w.isVisible());
     QTRY_COMPARE(w.grid()->cellText(1, 1), QStringLiteral("Warboss"));
     QCOMPARE(answers.messages, QStringList());
@@ -486,6 +486,16 @@ void TestCommandLine::fileArgumentOpensTheList()
     QCOMPARE(opened.date, QDate(2024, 3, 9));
     QVERIFY(opened.rows == expected.rows);
     QCOMPARE(testsupport::totalsOf(w), testsupport::totalsOf(viaMenu));
+
+    // The list the window started with is where its history begins: Ctrl+Z
+    // does not empty it. Opened from the menu, it is a step to undo.
+    QVERIFY(testsupport::showActive(w));
+    QTest::keyClick(w.grid(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(w.document() == opened);
+    QVERIFY(!w.isWindowModified());
+    QVERIFY(testsupport::showActive(viaMenu));
+    QTest::keyClick(viaMenu.grid(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(viaMenu.grid()->cellText(1, 1), QString());
 }
 
 // Messages name the file by its full path, as after "Open...", even when the
@@ -502,7 +512,7 @@ void TestCommandLine::fileArgumentMessagesNameTheFullPath()
     TOrks w;
     DialogAnswers answers;
     QVERIFY(QDir::setCurrent(dir_.path()));
-    app::cli::startWindow(w, QStringLiteral("./eldar.gvr"));
+    app::startWindow(w, QStringLiteral("./eldar.gvr"));
     QTRY_COMPARE(answers.messages, menuMessages);
 }
 

@@ -183,7 +183,7 @@ private Q_SLOTS:
         w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
         QCOMPARE(undo->text(), QStringLiteral("&Undo Paste"));
         QVERIFY(undo->isEnabled());
-        w.Clearall1Click();
+        testsupport::trigger(w, "Clearall1");
         QCOMPARE(undo->text(), QStringLiteral("&Undo Clear all"));
         undo->trigger();
         QCOMPARE(redo->text(), QStringLiteral("&Redo Clear all"));
@@ -288,7 +288,7 @@ private Q_SLOTS:
     {
         TOrks w;
         QVERIFY(testsupport::showActive(w));
-        w.Delete1Click();  // an empty row cleared again
+        testsupport::trigger(w, "Delete1");  // an empty row cleared again
         QCOMPARE(w.undoStack()->count(), 0);
 
         fillList(w);
@@ -373,16 +373,16 @@ private Q_SLOTS:
         const QString path = dir_.filePath(QStringLiteral("saved.gvr"));
         {
             testsupport::DialogAnswers answers(path);
-            w.Save1Click();
+            testsupport::trigger(w, "Save1");
         }
         QVERIFY(!w.isWindowModified());
-        w.Clearall1Click();  // nothing to clear: still as saved
+        testsupport::trigger(w, "Clearall1");  // nothing to clear: still as saved
         QVERIFY(!w.isWindowModified());
         w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
         QVERIFY(w.isWindowModified());
         {
             testsupport::DialogAnswers answers(path);
-            w.Load1Click();
+            testsupport::trigger(w, "Load1");
         }
         QVERIFY(!w.isWindowModified());  // what was opened
         QCOMPARE(w.grid()->cellText(1, 1), QString());

@@ -162,7 +162,6 @@ armylist::Rows longList()
 void showList(TOrks &w, const armylist::Rows &rows)
 {
     gridtesting::setRows(w.grid(), rows);
-    w.CalcClick();
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "widgets/armygrid.h"
 #include "armylist/datetext.h"
 #include "testsupport.h"
-#include "armylist/listcommands.h"
 
 #include <QUndoStack>
 
@@ -213,7 +212,6 @@ private Q_SLOTS:
         putRow(grid, 2, "- Nob", "45", "hq");
         putRow(grid, 3, "16 Sluggaboyz", "144", "T");
         putRow(grid, 5, "Custom", "12", "cu");
-        w.CalcClick();
         QCOMPARE(testsupport::totalsOf(w), (QStringList{"160", "0", "144", "0", "0", "316",
                                            "1", "0", "1", "0", "0", "2"}));
     }
@@ -225,19 +223,16 @@ private Q_SLOTS:
     {
         TOrks w;
         widgets::ArmyGrid *grid = w.grid();
-        putRow(grid, 1, "Warboss", "60", "HQ");
-        w.CalcClick();
+        w.pasteRow(gridtesting::makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
         const QStringList before = testsupport::totalsOf(w);
-        putRow(grid, 2, "Cyborks", "lots", "hq");
-        const armylist::Rows rowsBefore = grid->rows();
-
-        QString text, title;
-        testsupport::acceptNextMessage(&text, &title);
-        w.CalcClick();
-        QCOMPARE(text, QStringLiteral("'lots' is not a valid integer value"));
-        QCOMPARE(title, QStringLiteral("Gorvane: Orks"));
+        {
+            // As the Cyborks' points field, the one a user can type into, gives it.
+            testsupport::DialogAnswers answers;
+            w.pasteRow(gridtesting::makeRow(QStringLiteral("Cyborks"), QStringLiteral("lots"), QStringLiteral("hq")));
+            QCOMPARE(answers.messages, QStringList{QStringLiteral("'lots' is not a valid integer value")});
+            QCOMPARE(answers.messageTitles, QStringList{QStringLiteral("Gorvane: Orks")});
+        }
         QCOMPARE(testsupport::totalsOf(w), QStringList(12, QStringLiteral("?")));
-        QVERIFY(grid->rows() == rowsBefore);
 
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -245,20 +240,70 @@ private Q_SLOTS:
         const QString skv = dir.filePath(QStringLiteral("a.skv"));
         {
             testsupport::DialogAnswers answers(html);
-            w.SaveAsHTMfile1Click();
+            testsupport::trigger(w, "SaveAsHTMfile1");
         }
         {
             testsupport::DialogAnswers answers(skv);
-            w.SaveAsSKVfile1Click();
+            testsupport::trigger(w, "SaveAsSKVfile1");
         }
         QVERIFY(testsupport::contentsOf(html).contains("<TD COLSPAN=\"11\" ALIGN=\"right\">Total</TD><TD ALIGN=\"center\">?</TD>"));
         QVERIFY(testsupport::contentsOf(skv).endsWith(";;;;;;;;;;;?\r\n"));
 
         testsupport::DialogAnswers quiet;
         grid->setCurrentArmyRow(2);
-        w.Delete1Click();
+        testsupport::trigger(w, "Delete1");
         QCOMPARE(quiet.messages, QStringList());
         QCOMPARE(testsupport::totalsOf(w), before);
+    }
+
+    // While a cost cannot be summed, every command on the list ends by saying
+    // so again, a cancelled "Open..." and a move that cannot move included;
+    // typing in a header field, dragging a row and undo stay silent.
+    void badCostIsToldAfterEveryCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("row");  // the current row: 1 holds the bad cost, 2 a good one
+        QTest::addColumn<int>("told");
+        QTest::newRow("paste") << "paste" << 3 << 1;
+        QTest::newRow("clear selected") << "Delete1" << 2 << 1;
+        QTest::newRow("clear selected, the bad cost") << "Delete1" << 1 << 0;
+        QTest::newRow("clear all") << "Clearall1" << 2 << 0;
+        QTest::newRow("insert row") << "InsertRow1" << 2 << 1;
+        QTest::newRow("duplicate row") << "DuplicateRow1" << 2 << 1;
+        QTest::newRow("delete row") << "DeleteRow1" << 2 << 1;
+        QTest::newRow("move up, first row") << "MoveUp1" << 1 << 1;
+        QTest::newRow("move down") << "MoveDown1" << 2 << 1;
+        QTest::newRow("open, cancelled") << "Load1" << 2 << 1;
+        QTest::newRow("new") << "New1" << 2 << 0;
+        QTest::newRow("army name typed") << "name" << 2 << 0;
+        QTest::newRow("row dragged") << "drag" << 2 << 0;
+        QTest::newRow("undo") << "undo" << 2 << 0;
+    }
+    void badCostIsToldAfterEveryCommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, row);
+        QFETCH(int, told);
+        TOrks w;
+        {
+            testsupport::DialogAnswers answers;
+            w.pasteRow(gridtesting::makeRow(QStringLiteral("Cyborks"), QStringLiteral("lots"), QStringLiteral("hq")));
+            w.pasteRow(gridtesting::makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
+            QCOMPARE(answers.messages.size(), 2);
+        }
+        w.grid()->setCurrentArmyRow(row);
+        testsupport::DialogAnswers answers;
+        if (command == QLatin1String("paste"))
+            w.pasteRow(gridtesting::makeRow(QStringLiteral("Cyborks"), QStringLiteral("lots"), QStringLiteral("hq")));
+        else if (command == QLatin1String("name"))
+            w.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->setText(QStringLiteral("Waaagh"));
+        else if (command == QLatin1String("drag"))
+            Q_EMIT w.grid()->rowMoveRequested(2, 3);
+        else if (command == QLatin1String("undo"))
+            w.undoStack()->undo();
+        else
+            testsupport::trigger(w, qPrintable(command));
+        QCOMPARE(answers.messages, QStringList(told, QStringLiteral("'lots' is not a valid integer value")));
     }
 
     void clearSelectedAndClearAll()
@@ -269,10 +314,9 @@ private Q_SLOTS:
         putRow(grid, 1, "Warboss", "60", "HQ");
         putRow(grid, 2, "16 Sluggaboyz", "144", "T");
         putRow(grid, 3, "- Nob", "20", "t");
-        w.CalcClick();
 
         grid->setCurrentArmyRow(2);
-        w.Delete1Click();
+        testsupport::trigger(w, "Delete1");
         for (int c = 1; c <= 12; ++c)
             QCOMPARE(grid->cellText(c, 2), QString());
         QCOMPARE(grid->cellText(13, 2), QStringLiteral("T"));
@@ -280,7 +324,7 @@ private Q_SLOTS:
         QCOMPARE(testsupport::totalsOf(w), (QStringList{"60", "0", "20", "0", "0", "80",
                                            "1", "0", "0", "0", "0", "1"}));
 
-        w.Clearall1Click();
+        testsupport::trigger(w, "Clearall1");
         for (int r = 1; r <= 40; ++r)
             for (int c = 1; c <= 12; ++c)
                 QCOMPARE(grid->cellText(c, r), QString());
@@ -298,7 +342,6 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         putRow(w.grid(), 1, "Warboss", "60", "HQ");
         putRow(w.grid(), 2, "- Nob", "20", "hq");
-        w.CalcClick();
         w.grid()->setCurrentArmyRow(2);
 
         QMenu *menu = rightClickRow(w, 2);
@@ -443,21 +486,47 @@ private Q_SLOTS:
         QCOMPARE(armylist::cell(w.document().rows, 1, 3), QStringLiteral("Warboss"));
     }
 
+    // "Move Up" and "Move Down" take the current row with them, and stop at
+    // either end of the list without a step to undo.
     void moveRowUpAndDown()
     {
         TOrks w;
         widgets::ArmyGrid *grid = w.grid();
         for (int r = 1; r <= 5; ++r)
             gridtesting::setCellText(grid, 1, r, QString::number(r));
-        w.undoStack()->push(new armylist::MoveRowCommand(w.listModel(), 5, 2));
-        QStringList order;
-        for (int r = 1; r <= 5; ++r)
-            order << grid->cellText(1, r);
-        QCOMPARE(order, (QStringList{"1", "5", "2", "3", "4"}));
+        auto order = [grid] {
+            QStringList names;
+            for (int r = 1; r <= 5; ++r)
+                names << grid->cellText(1, r);
+            return names.join(u',');
+        };
+        grid->setCurrentArmyRow(5);
+        for (int i = 0; i < 3; ++i)
+            testsupport::trigger(w, "MoveUp1");
+        QCOMPARE(order(), QStringLiteral("1,5,2,3,4"));
+        QCOMPARE(grid->currentArmyRow(), 2);
         QCOMPARE(grid->currentIndex().row(), 1);  // the grid shows the moved row as current
-        w.undoStack()->push(new armylist::MoveRowCommand(w.listModel(), 1, 40));
-        QCOMPARE(grid->cellText(1, 40), QStringLiteral("1"));
-        QCOMPARE(grid->cellText(1, 1), QStringLiteral("5"));
+        testsupport::trigger(w, "MoveUp1");
+        const int steps = w.undoStack()->count();
+        testsupport::trigger(w, "MoveUp1");
+        QCOMPARE(order(), QStringLiteral("5,1,2,3,4"));
+        QCOMPARE(grid->currentArmyRow(), 1);
+        QCOMPARE(w.undoStack()->count(), steps);
+
+        testsupport::trigger(w, "MoveDown1");
+        QCOMPARE(order(), QStringLiteral("1,5,2,3,4"));
+        grid->setCurrentArmyRow(40);
+        gridtesting::setCellText(grid, 1, 40, QStringLiteral("40"));
+        const int before = w.undoStack()->count();
+        testsupport::trigger(w, "MoveDown1");
+        QCOMPARE(grid->cellText(1, 40), QStringLiteral("40"));
+        QCOMPARE(grid->currentArmyRow(), 40);
+        QCOMPARE(w.undoStack()->count(), before);
+        testsupport::trigger(w, "MoveUp1");
+        QCOMPARE(grid->cellText(1, 39), QStringLiteral("40"));
+        QCOMPARE(grid->currentArmyRow(), 39);
+        w.undoStack()->undo();
+        QCOMPARE(grid->cellText(1, 40), QStringLiteral("40"));
     }
 
     void helpMessage()
@@ -465,7 +534,7 @@ private Q_SLOTS:
         TOrks w;
         QString text, title;
         testsupport::acceptNextMessage(&text, &title);
-        w.Index2Click();
+        testsupport::trigger(w, "Index2");
         QCOMPARE(text, QStringLiteral("Not help is available as of yet. Check https://gorvane.example.org/ "
                                       "for the latest information."));
         QCOMPARE(title, QStringLiteral("Gorvane: Orks"));
@@ -477,8 +546,8 @@ private Q_SLOTS:
         TForm3 about;
         w.attachForms(nullptr, &about);
         w.show();
-        w.About2Click();
-        w.About2Click();
+        testsupport::trigger(w, "About2");
+        testsupport::trigger(w, "About2");
         QVERIFY(about.isVisible());
         QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().size(), QSize(256, 128));
         QCOMPARE(about.size(), QSize(258, 281));
@@ -494,14 +563,14 @@ private Q_SLOTS:
 
         QTest::mouseClick(about.findChild<QLabel *>(QStringLiteral("Image1")), Qt::LeftButton);
         QVERIFY(!about.isVisible());
-        w.About2Click();
+        testsupport::trigger(w, "About2");
         QVERIFY(about.isVisible());
         QTest::mouseClick(about.findChild<QLabel *>(QStringLiteral("Label5")), Qt::LeftButton);
         QVERIFY(!about.isVisible());
 
         // Escape and Enter close it, as they close a dialog.
         for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-            w.About2Click();
+            testsupport::trigger(w, "About2");
             QVERIFY(about.isVisible());
             QTest::keyClick(&about, key);
             QVERIFY2(!about.isVisible(), qPrintable(QKeySequence(key).toString()));

@@ -94,7 +94,7 @@ void runPrint(TOrks &window, const std::function<void(QPrintPreviewDialog *)> &i
         if (modal->isVisible())
             static_cast<QDialog *>(modal)->reject();
     });
-    window.Index1Click();
+    testsupport::trigger(window, "Index1");
 }
 
 QLineEdit *edit(TOrks &w, const char *name)
@@ -179,7 +179,6 @@ void TestPrint::initTestCase()
     gridtesting::setCellText(w.grid(), 1, 5, numberedWords(20));
     gridtesting::setCellText(w.grid(), 11, 7, numberedWords(60));
     gridtesting::setCellText(w.grid(), 12, 7, QStringLiteral("20"));
-    w.CalcClick();
     runPrint(w);
 
     // Long header values go straight into the labels: the fixed widths hold one line.
@@ -304,7 +303,6 @@ void TestPrint::printFillsEveryLabelFromTheWindow()
         gridtesting::setCellText(w.grid(), 12, r, QStringLiteral("10"));
         gridtesting::setCellText(w.grid(), 13, r, r % 2 ? QStringLiteral("cu") : QStringLiteral("HQ"));
     }
-    w.CalcClick();
     // The total as its label shows it.
     gridtesting::setCellText(w.grid(), 12, 1, QStringLiteral("999"));
     const QString total = w.totalCaption();
@@ -348,13 +346,12 @@ void TestPrint::clearAllGivesBlankTableOnNextSheet()
     for (int r = 1; r <= 40; ++r)
         for (int c = 1; c <= 13; ++c)
             gridtesting::setCellText(w.grid(), c, r, c == 12 ? QStringLiteral("5") : QStringLiteral("x%1").arg(r));
-    w.CalcClick();
     runPrint(w);
     TReportForm *form = w.reportForm();
     QCOMPARE(form->label(QStringLiteral("RK40"))->caption, QStringLiteral("x40"));
     QCOMPARE(form->label(QStringLiteral("RTotal"))->caption, QStringLiteral("200"));
 
-    w.Clearall1Click();
+    testsupport::trigger(w, "Clearall1");
     runPrint(w);
 
     QStringList leftOver;

@@ -1,6 +1,8 @@
 // The list being built survives a kill: a recovery copy is kept aside and
 // offered back at the next start.
 #include "app/mainwindow.h"
+#include "app/recoverycontroller.h"
+#include "app/startup.h"
 #include "armylist/armylistmodel.h"
 #include "files/recovery.h"
 #include "widgets/armygrid.h"
@@ -74,7 +76,7 @@ private Q_SLOTS:
         if (!testsupport::childRun())
             QSKIP("the other tests run this in a child process");
         TOrks w;
-        w.enableRecovery();
+        w.recovery()->enable();
         w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
         w.pasteRow(makeRow(QStringLiteral("- Nob"), QStringLiteral("20"), QStringLiteral("hq")));
         w.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->setText(QStringLiteral("Da Boyz"));
@@ -95,7 +97,7 @@ private Q_SLOTS:
         TOrks w;
         bool asked = false;
         answerRecovery("RestoreButton", &asked);
-        QVERIFY(w.offerRecovery());
+        QVERIFY(w.recovery()->offer());
         QVERIFY(asked);
         QCOMPARE(w.document().name, QStringLiteral("Da Boyz"));
         QCOMPARE(w.grid()->cellText(1, 1), QStringLiteral("Warboss"));
@@ -109,13 +111,53 @@ private Q_SLOTS:
         QCOMPARE(copies(), QStringList());  // taken over: the new program keeps its own
     }
 
+    // The restored list is where the window's history begins: Ctrl+Z right
+    // after the start does not empty it, and it stays marked as changed. A
+    // list named on the command line then opens over it as a step to undo.
+    void undoAfterARestore_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("restored") << false;
+        QTest::newRow("restored, then a file named at start") << true;
+    }
+    void undoAfterARestore()
+    {
+        QFETCH(bool, withFile);
+        QTemporaryDir dir;
+        QString file;
+        if (withFile) {
+            TOrks source;
+            source.pasteRow(makeRow(QStringLiteral("Weirdboy"), QStringLiteral("40"), QStringLiteral("cu")));
+            file = dir.filePath(QStringLiteral("weird.gvr"));
+            testsupport::DialogAnswers answers(file);
+            testsupport::trigger(source, "Save1");
+            QVERIFY(QFile::exists(file));
+        }
+        killAChildWithAList();
+        TOrks w;
+        bool asked = false;
+        answerRecovery("RestoreButton", &asked);
+        app::startWindow(w, file, /*recovery=*/true);
+        QTRY_VERIFY(asked);
+        QTRY_COMPARE(w.grid()->cellText(1, 1), withFile ? QStringLiteral("Weirdboy") : QStringLiteral("Warboss"));
+        QVERIFY(testsupport::showActive(w));
+        QTest::keyClick(w.grid(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.grid()->cellText(1, 1), QStringLiteral("Warboss"));
+        QCOMPARE(w.document().name, QStringLiteral("Da Boyz"));
+        QVERIFY(w.isWindowModified());
+        QTest::keyClick(w.grid(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.grid()->cellText(1, 1), QStringLiteral("Warboss"));
+        QCOMPARE(w.document().name, QStringLiteral("Da Boyz"));
+        QVERIFY(w.isWindowModified());
+    }
+
     void discardLeavesNothing()
     {
         killAChildWithAList();
         TOrks w;
         bool asked = false;
         answerRecovery("DiscardButton", &asked);
-        QVERIFY(!w.offerRecovery());
+        QVERIFY(!w.recovery()->offer());
         QVERIFY(asked);
         QCOMPARE(w.grid()->cellText(1, 1), QString());
         QVERIFY(!w.isWindowModified());
@@ -129,11 +171,11 @@ private Q_SLOTS:
         {
             // Saved, then closed: the copy goes with the save, the lock with the close.
             TOrks w;
-            w.enableRecovery();
+            w.recovery()->enable();
             w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
             QTRY_COMPARE(copies().size(), 1);
             testsupport::DialogAnswers answers(dir.filePath(QStringLiteral("saved.gvr")));
-            w.Save1Click();
+            testsupport::trigger(w, "Save1");
             QCOMPARE(copies(), QStringList());
             QVERIFY(w.close());
             QCOMPARE(stateFiles(), QStringList());
@@ -141,7 +183,7 @@ private Q_SLOTS:
         {
             // Changed, and closed with Discard.
             TOrks w;
-            w.enableRecovery();
+            w.recovery()->enable();
             w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
             QTRY_COMPARE(copies().size(), 1);
             testsupport::answerNextDialog([](QWidget *modal) {
@@ -157,15 +199,15 @@ private Q_SLOTS:
     void instancesDoNotSeeEachOther()
     {
         TOrks first;
-        first.enableRecovery();
+        first.recovery()->enable();
         first.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
         QTRY_COMPARE(copies().size(), 1);
         QCOMPARE(files::RecoveryStore::orphans(), QStringList());
         TOrks second;
         testsupport::DialogAnswers answers;
-        QVERIFY(!second.offerRecovery());
+        QVERIFY(!second.recovery()->offer());
         QCOMPARE(answers.messages, QStringList());
-        second.enableRecovery();
+        second.recovery()->enable();
         second.pasteRow(makeRow(QStringLiteral("- Nob"), QStringLiteral("20"), QStringLiteral("hq")));
         QTRY_COMPARE(copies().size(), 2);
         QCOMPARE(files::RecoveryStore::orphans(), QStringList());
@@ -188,7 +230,7 @@ private Q_SLOTS:
         QVERIFY(testsupport::writeFile(copy, bytes));
         TOrks w;
         testsupport::DialogAnswers answers;
-        QVERIFY(!w.offerRecovery());
+        QVERIFY(!w.recovery()->offer());
         QCOMPARE(answers.messages, QStringList());
         QVERIFY(!QFile::exists(copy));
         const QStringList aside = QDir(files::RecoveryStore::folder()).entryList({QStringLiteral("recovery-1-bad.gvr.*")});

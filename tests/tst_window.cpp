@@ -2,6 +2,8 @@
 // / Open Recent with the file in the title, the Edit menu's row operations,
 // and copying the list.
 #include "app/mainwindow.h"
+#include "app/recentlists.h"
+#include "app/windowstate.h"
 #include "armylist/armylistmodel.h"
 #include "widgets/armygrid.h"
 
@@ -25,6 +27,7 @@
 using gridtesting::makeRow;
 
 using testsupport::DialogAnswers;
+using testsupport::trigger;
 
 namespace {
 
@@ -44,12 +47,6 @@ void fillFive(TOrks &w)
     w.grid()->setCurrentArmyRow(3);
 }
 
-void trigger(TOrks &w, const char *name)
-{
-    auto *action = w.findChild<QAction *>(QLatin1String(name));
-    QVERIFY2(action, name);
-    action->trigger();
-}
 
 // The rows that can be seen whole in the grid's viewport.
 int wholeRowsShown(widgets::ArmyGrid *grid)
@@ -135,10 +132,10 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             w.resize(900, 700);
             QTRY_COMPARE(w.size(), QSize(900, 700));
-            w.saveWindowState();
+            w.windowState()->save();
         }
         TOrks again;
-        again.restoreWindowState();
+        again.windowState()->restore();
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
         QTRY_COMPARE(again.size(), QSize(900, 700));
@@ -172,9 +169,18 @@ private Q_SLOTS:
         }
         QVERIFY(!w.isWindowModified());
         QVERIFY(testsupport::contentsOf(path).contains("\r\nGoffs\r\n"));
-        QCOMPARE(w.findChild<QAction *>(QStringLiteral("SaveCurrent1"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(w.findChild<QAction *>(QStringLiteral("Save1"))->shortcut(),
-                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        // Ctrl+S, typed anywhere in the window, is "Save" too.
+        QVERIFY(testsupport::showActive(w));
+        w.findChild<QLineEdit *>(QStringLiteral("Author"))->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Grog"));
+        QVERIFY(w.isWindowModified());
+        {
+            DialogAnswers answers;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(answers.fileDialogs, QStringList());
+        }
+        QVERIFY(!w.isWindowModified());
+        QVERIFY(testsupport::contentsOf(path).contains("\r\nGrog\r\n"));
 
         // New: an empty list of today, row 1, no file; undoable, asking nothing.
         w.grid()->setCurrentArmyRow(7);
@@ -212,23 +218,23 @@ private Q_SLOTS:
             for (int i = 1; i <= 10; ++i) {
                 paths << dir.filePath(QStringLiteral("list%1.gvr").arg(i));
                 DialogAnswers answers(paths.last());
-                source.Save1Click();
+                testsupport::trigger(source, "Save1");
             }
             // Newest first, eight at most.
             for (int i = 10; i >= 3; --i)
                 expected << paths[i - 1];
-            QCOMPARE(source.recentFiles(), expected);
+            QCOMPARE(source.recentLists()->files(), expected);
         }
 
         // The next start finds them.
         TOrks w;
         {
             DialogAnswers answers(paths[4]);
-            w.Load1Click();  // opening counts too, and moves the list to the top
+            testsupport::trigger(w, "Load1");  // opening counts too, and moves the list to the top
         }
         expected.removeAll(paths[4]);
         expected.prepend(paths[4]);
-        QCOMPARE(w.recentFiles(), expected);
+        QCOMPARE(w.recentLists()->files(), expected);
 
         auto *recent = w.findChild<QMenu *>(QStringLiteral("Recent1"));
         QVERIFY(recent);
@@ -248,7 +254,7 @@ private Q_SLOTS:
             QCOMPARE(answers.messages.size(), 1);
             QVERIFY(answers.messages.constFirst().contains(paths[9]));
         }
-        QVERIFY(!w.recentFiles().contains(paths[9]));
+        QVERIFY(!w.recentLists()->files().contains(paths[9]));
 
         // Opening one from the menu: the list, and the title naming its file.
         w.grid()->setCurrentArmyRow(1);
@@ -256,37 +262,55 @@ private Q_SLOTS:
         recent->actions().at(1)->trigger();  // list9.gvr
         QCOMPARE(w.windowTitle(), QStringLiteral("list9.gvr[*] - Gorvane: Orks"));
         QCOMPARE(w.grid()->cellText(1, 1), QStringLiteral("Warboss"));
-        QCOMPARE(w.recentFiles().first(), paths[8]);
+        QCOMPARE(w.recentLists()->files().first(), paths[8]);
 
         Q_EMIT recent->aboutToShow();
         recent->actions().last()->trigger();
-        QCOMPARE(w.recentFiles(), QStringList());
+        QCOMPARE(w.recentLists()->files(), QStringList());
         // Kept in the settings a moment later, with the window still open.
         const QString ini = config_.filePath(QStringLiteral("gorvane/gorvane.ini"));
         QVERIFY(QSettings(ini, QSettings::IniFormat).contains(QStringLiteral("recentFiles")));
         QTRY_VERIFY_WITH_TIMEOUT(!QSettings(ini, QSettings::IniFormat).contains(QStringLiteral("recentFiles")), 5000);
     }
 
+    // Each row operation runs from its key while the grid has the focus; the
+    // same key typed in a header field is the field's, and the grid stays as
+    // it is (Ctrl+D in "Author" duplicates nothing).
     void rowOperations_data()
     {
         QTest::addColumn<QString>("action");
+        QTest::addColumn<QKeySequence>("key");
         QTest::addColumn<QString>("after");  // names of rows 1..6
         QTest::addColumn<int>("current");
-        QTest::newRow("insert") << "InsertRow1" << "A,B,,C,D,E" << 3;
-        QTest::newRow("duplicate") << "DuplicateRow1" << "A,B,C,C,D,E" << 3;
-        QTest::newRow("delete") << "DeleteRow1" << "A,B,D,E,," << 3;
-        QTest::newRow("move up") << "MoveUp1" << "A,C,B,D,E," << 2;
-        QTest::newRow("move down") << "MoveDown1" << "A,B,D,C,E," << 4;
+        QTest::newRow("insert") << "InsertRow1" << QKeySequence(Qt::CTRL | Qt::Key_Insert) << "A,B,,C,D,E" << 3;
+        QTest::newRow("duplicate") << "DuplicateRow1" << QKeySequence(Qt::CTRL | Qt::Key_D) << "A,B,C,C,D,E" << 3;
+        QTest::newRow("delete") << "DeleteRow1" << QKeySequence(Qt::CTRL | Qt::Key_Delete) << "A,B,D,E,," << 3;
+        QTest::newRow("move up") << "MoveUp1" << QKeySequence(Qt::ALT | Qt::Key_Up) << "A,C,B,D,E," << 2;
+        QTest::newRow("move down") << "MoveDown1" << QKeySequence(Qt::ALT | Qt::Key_Down) << "A,B,D,C,E," << 4;
+        QTest::newRow("clear selected") << "Delete1" << QKeySequence(QKeySequence::Delete) << "A,B,,D,E," << 3;
     }
     void rowOperations()
     {
         QFETCH(QString, action);
+        QFETCH(QKeySequence, key);
         QFETCH(QString, after);
         QFETCH(int, current);
         TOrks w;
+        QVERIFY(testsupport::showActive(w));
         fillFive(w);
         const QStringList before = names(w, 6);
-        trigger(w, qPrintable(action));
+        const int steps = w.undoStack()->count();
+
+        auto *author = w.findChild<QLineEdit *>(QStringLiteral("Author"));
+        author->setFocus();
+        QTRY_VERIFY(author->hasFocus());
+        QTest::keySequence(author, key);
+        QCOMPARE(names(w, 6), before);
+        QCOMPARE(w.undoStack()->count(), steps);
+
+        w.grid()->setFocus();
+        QTRY_VERIFY(w.grid()->hasFocus());
+        QTest::keySequence(w.grid(), key);
         QCOMPARE(names(w, 6).join(u','), after);
         QCOMPARE(w.grid()->currentArmyRow(), current);
         const int filled = 6 - int(after.split(u',').count(QString()));
@@ -298,11 +322,10 @@ private Q_SLOTS:
         w.undoStack()->redo();
         QCOMPARE(names(w, 6).join(u','), after);
 
-        // Each is in the Edit menu and in the grid's popup, with its key.
+        // Each is in the Edit menu and in the grid's popup.
         QAction *item = w.findChild<QAction *>(action);
         QVERIFY(w.findChild<QMenu *>(QStringLiteral("Edit1"))->actions().contains(item));
         QVERIFY(w.findChild<QMenu *>(QStringLiteral("PopupMenu1"))->actions().contains(item));
-        QVERIFY(!item->shortcut().isEmpty());
     }
 
     void newRowsAreRefusedWhenRow40IsFilled()
