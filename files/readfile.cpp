@@ -1,5 +1,6 @@
 #include "files/readfile.h"
 
+#include "files/armylistfile.h"
 #include "files/iomessages.h"
 
 #include <QFile>
