@@ -22,7 +22,7 @@ private Q_SLOTS:
         QTest::newRow("de_DE") << "de_DE" << "07.03.2031";
         QTest::newRow("en_GB") << "en_GB" << "07/03/2031";
         QTest::newRow("ja_JP") << "ja_JP" << "2031/03/07";
-        QTest::newRow("C") << "C" << QLocale::c().toString(QDate(2031, 3, 7), shortDateFormat(QLocale::c()));
+        QTest::newRow("C") << "C" << "7 Mar 2031";
     }
 
     void roundTrip()
