@@ -747,9 +747,9 @@ void TestArmyListFileWindow::exportNeverReplacesTheListsOwnFile()
     QFile::remove(link);
     QVERIFY(QFile::link(path, link));
     for (const QString &target : {path, link}) {
-        for (void (TOrks::*exportList)() : {&TOrks::SaveAsHTMfile1Click, &TOrks::SaveAsSKVfile1Click}) {
+        for (const char *exportList : {"SaveAsHTMfile1", "SaveAsSKVfile1"}) {
             DialogAnswers answers(target);
-            (w.*exportList)();
+            testsupport::trigger(w, exportList);
             QCOMPARE(answers.messages.size(), 1);
             QVERIFY2(answers.messages.constFirst().contains(path), qPrintable(answers.messages.constFirst()));
             QCOMPARE(contentsOf(path), list);
