@@ -32,11 +32,20 @@ inline constexpr int kCodeColumn = 13;
 // Titles of columns 1..13 (column 13 has none).
 const QStringList &columnTitles();
 
+// The force-organisation chart a list is checked against: the standard one,
+// or none at all (any slots go).
+enum class Chart { Standard, None };
+
+// A points limit is a target the player sets, never a bar to pasting.
+inline constexpr int kMaxPointsLimit = 99999;
+
 struct Document {
     QString name;
     QString author;
     QDate date;
     Rows rows;
+    int pointsLimit = 0;  // 0: no limit
+    Chart chart = Chart::Standard;
 
     bool operator==(const Document &) const = default;
 };

@@ -64,7 +64,21 @@ void appendLine(QByteArray &out, const QString &value)
 
 } // namespace
 
+ExtraLines extraLinesOf(const armylist::Document &document)
+{
+    ExtraLines extras;
+    extras.limit = document.pointsLimit;
+    extras.chart = document.chart;
+    return extras;
+}
+
 QByteArray writeArmyList(const armylist::Document &document, const QLocale &locale)
+{
+    return writeArmyList(document, extraLinesOf(document), locale);
+}
+
+QByteArray writeArmyList(const armylist::Document &document, const ExtraLines &extras,
+                         const QLocale &locale)
 {
     QByteArray out;
     out.reserve(4096);
@@ -78,6 +92,7 @@ QByteArray writeArmyList(const armylist::Document &document, const QLocale &loca
         for (const QString &cell : row)
             appendLine(out, cell);
     appendLine(out, kEnd);
+    out += writeExtraLines(extras);
     return out;
 }
 
@@ -182,7 +197,15 @@ ReadResult readArmyList(const QByteArray &bytes, const armylist::Document &curre
         if (!result.message.isEmpty())
             result.message += u'\n';
         result.message += unexpectedEndMessage();
+        return result;
     }
+
+    QStringList after;
+    while (in.read())
+        after << in.last();
+    result.extras = readExtraLines(after);
+    result.document.pointsLimit = result.extras.limit;
+    result.document.chart = result.extras.chart;
     return result;
 }
 

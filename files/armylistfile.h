@@ -14,6 +14,7 @@
 // the window only adds the dialogs.
 
 #include "armylist/armylist.h"
+#include "files/listextras.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -28,7 +29,14 @@ inline constexpr int kWrittenLineCount = 6 + armylist::kRows * armylist::kColumn
 // The bytes of a version "41" file: UTF-8, CR LF after every line, the date as
 // armylist::writtenDateText. A line break inside a value would shift every later
 // line, so each CR or LF in a value is written as a blank.
+// After "END" come the document's own extra lines (files/listextras.h).
 QByteArray writeArmyList(const armylist::Document &document, const QLocale &locale = QLocale());
+// The same with the extra lines given, for a writer that adds its own (the
+// recovery copy's FILE line).
+QByteArray writeArmyList(const armylist::Document &document, const ExtraLines &extras,
+                         const QLocale &locale = QLocale());
+// The extra lines a document carries of itself.
+ExtraLines extraLinesOf(const armylist::Document &document);
 
 struct ReadContext {
     QString path;                         // as the dialog returned it; only shown in messages
@@ -52,6 +60,9 @@ struct ReadResult {
     bool refused = false;
     // The file ended before its last line: the rows after it kept what they held.
     bool cutShort = false;
+    // Gorvane's own lines after "END", as read; those the document holds
+    // (limit, chart) are already put into it.
+    ExtraLines extras;
 
     // Everything the file holds was taken over, date included: the list shown
     // is the file's.

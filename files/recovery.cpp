@@ -64,10 +64,9 @@ bool RecoveryStore::write(const armylist::Document &document, const QString &lis
 {
     if (!started())
         return false;
-    QByteArray bytes = writeArmyList(document);
-    if (!listPath.isEmpty())
-        bytes += listPath.toUtf8() + "\r\n";
-    return writeWholeFile(copyPath_, bytes).ok();
+    ExtraLines extras = extraLinesOf(document);
+    extras.file = listPath;
+    return writeWholeFile(copyPath_, writeArmyList(document, extras)).ok();
 }
 
 void RecoveryStore::removeCopy()
@@ -125,13 +124,7 @@ RecoveryStore::Recovered RecoveryStore::read(const QString &path, const armylist
         return recovered;
     }
     recovered.document = read.document;
-    // The line after "END", if any: the list's own file.
-    const qsizetype end = file.bytes.lastIndexOf("\r\nEND\r\n");
-    if (end >= 0) {
-        const QByteArray rest = file.bytes.mid(end + 7);
-        const qsizetype lineEnd = rest.indexOf("\r\n");
-        recovered.listPath = QString::fromUtf8(lineEnd >= 0 ? rest.left(lineEnd) : rest);
-    }
+    recovered.listPath = read.extras.file;
     return recovered;
 }
 

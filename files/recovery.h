@@ -5,8 +5,8 @@
 // a copy whose lock is stale was left by a program that died.
 //
 // A copy is an army-list file of version "41" (so a user can also open it
-// by hand), followed after its "END" line by the path of the list's own file,
-// if it had one; the reader ignores what follows "END".
+// by hand) whose extra lines after "END" add a FILE line: the path of the
+// list's own file, if it had one.
 
 #include "armylist/armylist.h"
 
