@@ -200,10 +200,14 @@ ArmyListModel::HeaderChanges ArmyListModel::storeHeader(Document &document)
 {
     const HeaderChanges changes{document.name != document_.name,
                                 document.author != document_.author,
-                                document.date != document_.date};
+                                document.date != document_.date,
+                                document.pointsLimit != document_.pointsLimit,
+                                document.chart != document_.chart};
     document_.name = std::move(document.name);
     document_.author = std::move(document.author);
     document_.date = document.date;
+    document_.pointsLimit = document.pointsLimit;
+    document_.chart = document.chart;
     return changes;
 }
 
@@ -215,6 +219,10 @@ void ArmyListModel::announceHeader(HeaderChanges changes)
         Q_EMIT authorChanged(document_.author);
     if (changes.date)
         Q_EMIT dateChanged(document_.date);
+    if (changes.limit)
+        Q_EMIT pointsLimitChanged(document_.pointsLimit);
+    if (changes.chart)
+        Q_EMIT chartChanged(document_.chart);
 }
 
 void ArmyListModel::setDocument(Document document)
@@ -269,6 +277,17 @@ void ArmyListModel::setAuthor(const QString &author)
 void ArmyListModel::setDate(QDate date)
 {
     setHeaderField(&Document::date, date, &ArmyListModel::dateChanged);
+}
+
+void ArmyListModel::setPointsLimit(int limit)
+{
+    setHeaderField(&Document::pointsLimit, std::clamp(limit, 0, kMaxPointsLimit),
+                   &ArmyListModel::pointsLimitChanged);
+}
+
+void ArmyListModel::setChart(Chart chart)
+{
+    setHeaderField(&Document::chart, chart, &ArmyListModel::chartChanged);
 }
 
 void ArmyListModel::setCurrentRow(int row)

@@ -11,7 +11,7 @@
 // Every setter emits only what really changed: dataChanged over the changed
 // cells (one rectangle per run of changed cells, runs with the same columns in
 // consecutive rows joined), one signal per header field (nameChanged,
-// authorChanged, dateChanged), currentRowChanged, totalsChanged when a sum, a
+// authorChanged, dateChanged, pointsLimitChanged, chartChanged), currentRowChanged, totalsChanged when a sum, a
 // count or the cannot-sum state differs, filePathChanged, modifiedChanged when
 // the mark flips, and listChanged once after any change of the document.
 
@@ -59,6 +59,8 @@ public:
     const QString &name() const { return document_.name; }
     const QString &author() const { return document_.author; }
     QDate date() const { return document_.date; }
+    int pointsLimit() const { return document_.pointsLimit; }
+    Chart chart() const { return document_.chart; }
     // 1..40: where the next paste writes.
     int currentRow() const { return currentRow_; }
     // The file the list was opened from or saved to; empty for none.
@@ -81,6 +83,9 @@ public:
     void setName(const QString &name);
     void setAuthor(const QString &author);
     void setDate(QDate date);
+    // Clamped to 0..kMaxPointsLimit; 0 is no limit.
+    void setPointsLimit(int limit);
+    void setChart(Chart chart);
     // Clamped to 1..40.
     void setCurrentRow(int row);
     void setFilePath(const QString &path);
@@ -100,6 +105,8 @@ Q_SIGNALS:
     void nameChanged(const QString &name);
     void authorChanged(const QString &author);
     void dateChanged(QDate date);
+    void pointsLimitChanged(int limit);
+    void chartChanged(armylist::Chart chart);
     void currentRowChanged(int row);
     void totalsChanged();
     void filePathChanged(const QString &path);
@@ -112,7 +119,9 @@ private:
         bool name = false;
         bool author = false;
         bool date = false;
-        bool any() const { return name || author || date; }
+        bool limit = false;
+        bool chart = false;
+        bool any() const { return name || author || date || limit || chart; }
     };
     // Store their part of the document; storeRows also emits dataChanged over
     // the cells that differ and tells whether a cost or a code did.

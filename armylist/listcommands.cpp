@@ -21,7 +21,7 @@ int clampRow(int row)
 }
 
 // Ids for QUndoCommand::id(): only header edits merge, each field with its own kind.
-enum CommandId { NameEditId = 1, AuthorEditId, DateEditId };
+enum CommandId { NameEditId = 1, AuthorEditId, DateEditId, PointsLimitEditId, NoMerging = -1 };
 
 } // namespace
 
@@ -170,6 +170,14 @@ const HeaderEditCommand::FieldDecl &describe(HeaderEditCommand::Field field)
         {QT_TRANSLATE_NOOP("ListCommands", "Edit date"), DateEditId,
          [](const ArmyListModel &m) { return QVariant(m.date()); },
          [](ArmyListModel &m, const QVariant &v) { m.setDate(v.toDate()); }},
+        {QT_TRANSLATE_NOOP("ListCommands", "Set points limit"), PointsLimitEditId,
+         [](const ArmyListModel &m) { return QVariant(m.pointsLimit()); },
+         [](ArmyListModel &m, const QVariant &v) { m.setPointsLimit(v.toInt()); }},
+        {QT_TRANSLATE_NOOP("ListCommands", "Choose force organisation chart"), NoMerging,
+         [](const ArmyListModel &m) { return QVariant(int(m.chart())); },
+         [](ArmyListModel &m, const QVariant &v) {
+             m.setChart(v.toInt() == int(Chart::None) ? Chart::None : Chart::Standard);
+         }},
     };
     return fields[int(field)];
 }

@@ -144,14 +144,16 @@ private:
     ArmyListModel::SavedMark savedBefore_;
 };
 
-// Typing in a header field. Consecutive edits of the same field make one
-// undo step (first old value, last new value); a step that ends where it
-// began is dropped from the stack. Name and author take a QString, the date
-// a QDate.
+// Typing in a header field, or setting the list's points limit or chart.
+// Consecutive edits of the same field make one undo step (first old value,
+// last new value), so that typing or spinning the limit is one step; a step
+// that ends where it began is dropped from the stack. Choosing a chart is a
+// step of its own each time. Name and author take a QString, the date a
+// QDate, the limit an int (0: none) and the chart an int of armylist::Chart.
 class HeaderEditCommand : public QUndoCommand
 {
 public:
-    enum class Field { Name, Author, Date };
+    enum class Field { Name, Author, Date, PointsLimit, Chart };
     HeaderEditCommand(ArmyListModel *model, Field field, const QVariant &value,
                       QUndoCommand *parent = nullptr);
     void redo() override;
@@ -162,7 +164,7 @@ public:
 
     Field field() const { return field_; }
 
-    // What the command needs to know of a field: its step's name, its id,
+    // What the command needs to know of a field: its step's name, its id (-1: never merged),
     // and how it is read from and written to the model.
     struct FieldDecl {
         const char *text;
