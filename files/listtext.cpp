@@ -3,7 +3,12 @@
 #include "files/exporttable.h"
 #include "files/htmlexport.h"
 
+#include "armylist/armystatus.h"
+
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
 
 namespace files {
 
@@ -54,7 +59,8 @@ QString rowsAsHtmlTable(const armylist::Rows &rows, const QList<int> &rowNumbers
     return html + QStringLiteral("</table>\n");
 }
 
-QString listAsForumText(const armylist::Document &document, const QString &dateText, const armylist::TotalsResult &totals)
+QString listAsForumText(const armylist::Document &document, const QString &dateText,
+                        const armylist::TotalsResult &totals, const QLocale &locale)
 {
     QString text;
     const QString name = oneLine(document.name).trimmed();
@@ -63,6 +69,11 @@ QString listAsForumText(const armylist::Document &document, const QString &dateT
     text += (author.isEmpty() ? dateText : tr("by %1, %2").arg(author, dateText)) + u'\n';
     text += u'\n';
 
+    // The rows under their category's heading, in grid order; a leader stays
+    // under the row above it (its unit), indented. "Other" is the last group.
+    constexpr int kOther = armylist::CategoryCount;
+    std::array<QStringList, armylist::CategoryCount + 1> groups;
+    int previousGroup = -1;
     for (const armylist::Row &row : document.rows) {
         if (!isExportedRow(row))
             continue;
@@ -72,27 +83,51 @@ QString listAsForumText(const armylist::Document &document, const QString &dateT
         QString line = cost.isEmpty() ? unit : tr("%1 (%2 pts)").arg(unit, cost);
         if (!gear.isEmpty())
             line += QStringLiteral(": ") + gear;
-        text += line + u'\n';
+        const armylist::CodeMeaning meaning = armylist::meaningOfCode(armylist::cell(row, armylist::kCodeColumn));
+        const bool leader = meaning.category && !meaning.slot;
+        int group = meaning.category ? int(*meaning.category) : kOther;
+        if (leader && previousGroup >= 0) {
+            group = previousGroup;
+            line.prepend(QStringLiteral("  "));
+        }
+        groups[group] << line;
+        previousGroup = group;
     }
-    text += u'\n';
+    for (int g = 0; g <= kOther; ++g) {
+        if (groups[g].isEmpty())
+            continue;
+        text += (g == kOther ? tr("Other") : armylist::categoryName(armylist::Category(g))) + u'\n';
+        text += groups[g].join(u'\n') + u'\n';
+        text += u'\n';
+    }
+    if (std::all_of(groups.cbegin(), groups.cend(), [](const QStringList &g) { return g.isEmpty(); }))
+        text += u'\n';
 
-    static const char *const names[] = {QT_TRANSLATE_NOOP("listtext", "HQ"), QT_TRANSLATE_NOOP("listtext", "Elites"),
-                                        QT_TRANSLATE_NOOP("listtext", "Troops"),
-                                        QT_TRANSLATE_NOOP("listtext", "Fast Attack"),
-                                        QT_TRANSLATE_NOOP("listtext", "Heavy Support")};
+    const QString limit = document.pointsLimit > 0 ? locale.toString(document.pointsLimit) : QString();
     if (!totals.totals) {
-        text += tr("Total: ? (the cost '%1' is not a number)").arg(armylist::quotedExcerpt(totals.badCost)) + u'\n';
+        const QString bad = armylist::quotedExcerpt(totals.badCost);
+        text += (limit.isEmpty() ? tr("Total: ? (the cost '%1' is not a number)").arg(bad)
+                                 : tr("Total: ? of %1 pts (the cost '%2' is not a number)").arg(limit, bad)) +
+                u'\n';
         return text;
     }
     const armylist::Totals &t = *totals.totals;
     for (int c = 0; c < armylist::CategoryCount; ++c) {
         if (t.slots[c] == 0 && t.points[c] == 0)
             continue;
-        text += tr("%1: %2 pts, %3").arg(tr(names[c])).arg(t.points[c]).arg(slotsText(t.slots[c])) + u'\n';
+        text += tr("%1: %2 pts, %3")
+                    .arg(armylist::categoryName(armylist::Category(c)), locale.toString(t.points[c]),
+                         slotsText(t.slots[c])) +
+                u'\n';
     }
     if (t.other != 0)
-        text += tr("Other: %1 pts").arg(t.other) + u'\n';
-    text += tr("Total: %1 pts, %2").arg(t.totalPoints()).arg(slotsText(t.totalSlots())) + u'\n';
+        text += tr("Other: %1 pts").arg(locale.toString(t.other)) + u'\n';
+    const QString total = locale.toString(t.totalPoints());
+    text += (limit.isEmpty() ? tr("Total: %1 pts, %2").arg(total, slotsText(t.totalSlots()))
+                             : tr("Total: %1 of %2 pts, %3").arg(total, limit, slotsText(t.totalSlots()))) +
+            u'\n';
+    for (const armylist::Breach &breach : armylist::chartBreaches(t.slots, document.chart))
+        text += armylist::breachText(breach, locale) + u'\n';
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include "armylist/armylist.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 namespace files {
@@ -18,8 +19,13 @@ QString rowsAsTabSeparated(const armylist::Rows &rows, const QList<int> &rowNumb
 QString rowsAsHtmlTable(const armylist::Rows &rows, const QList<int> &rowNumbers);
 
 // The whole list for a forum post: the army name, author and date; every
-// filled row in grid order as "name (cost pts): equipment"; then the slots and
-// points of each category and the total. `dateText` is the date as shown.
-QString listAsForumText(const armylist::Document &document, const QString &dateText, const armylist::TotalsResult &totals);
+// filled row as "name (cost pts): equipment" under its category's heading
+// (HQ, Elites, Troops, Fast Attack, Heavy Support, Other), in grid order, a
+// leader (lower-case code) indented right under the row above it; then the
+// slots and points of each category, the total against the list's limit, and
+// each breach of its chart. `dateText` is the date as shown; numbers are
+// written in `locale`.
+QString listAsForumText(const armylist::Document &document, const QString &dateText,
+                        const armylist::TotalsResult &totals, const QLocale &locale = QLocale());
 
 } // namespace files

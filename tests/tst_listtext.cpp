@@ -65,25 +65,119 @@ private Q_SLOTS:
                  QStringLiteral("Da Red Onez\n"
                                 "by J\u00fcrgen, 17.12.2026\n"
                                 "\n"
+                                "HQ\n"
                                 "Warboss (115 pts): Power claw, Mega armour\n"
-                                "- Nob (20 pts): Choppa Slugga <b>\n"
+                                "  - Nob (20 pts): Choppa Slugga <b>\n"
+                                "\n"
+                                "Troops\n"
                                 "16 Sluggaboyz (96 pts)\n"
                                 "\n"
                                 "HQ: 135 pts, 1 slot\n"
                                 "Troops: 96 pts, 1 slot\n"
                                 "Other: 5 pts\n"
-                                "Total: 236 pts, 2 slots\n"));
+                                "Total: 236 pts, 2 slots\n"
+                                "needs 1 more Troops\n"));
+    }
+
+    // Rows go under their category's heading in the order HQ, Elites, Troops,
+    // Fast Attack, Heavy Support, Other, each group in grid order; a leader
+    // stays under the unit above it, whatever its own code; the total line
+    // carries the limit and the breaches follow it.
+    void forumTextGroupsTheRows()
+    {
+        armylist::Document d;
+        d.date = QDate(2026, 12, 17);
+        d.pointsLimit = 1750;
+        int r = 0;
+        auto add = [&](const char *name, const char *cost, const char *code) {
+            d.rows[r++] = row(QLatin1String(name), QString(), QLatin1String(cost), QLatin1String(code));
+        };
+        add("Lootas", "150", "HS");
+        add("Nob leader", "20", "hs");
+        add("Boyz A", "200", "T");
+        add("Big Mek", "400", "HQ");
+        add("Painboy", "30", "e");  // a leader under an HQ unit: stays there
+        add("Mad Dok", "35", "hq");
+        add("Boyz B", "210", "T");
+        add("Nobz", "180", "E");
+        add("Warbikes", "240", "FA");
+        add("Bosspole", "5", "X");
+        add("Warboss", "400", "HQ");
+        add("Grot", "3", "");
+        add("Burnas", "300", "E");
+        // Below empty rows, the unit above is still the last one written.
+        d.rows[20] = row(QStringLiteral("Nob alone"), QString(), QStringLiteral("1"), QStringLiteral("t"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString text = files::listAsForumText(d, QStringLiteral("12/17/2026"), armylist::computeTotals(d.rows));
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(text, QStringLiteral("Ork army\n"
+                                      "12/17/2026\n"
+                                      "\n"
+                                      "HQ\n"
+                                      "Big Mek (400 pts)\n"
+                                      "  Painboy (30 pts)\n"
+                                      "  Mad Dok (35 pts)\n"
+                                      "Warboss (400 pts)\n"
+                                      "\n"
+                                      "Elites\n"
+                                      "Nobz (180 pts)\n"
+                                      "Burnas (300 pts)\n"
+                                      "  Nob alone (1 pts)\n"
+                                      "\n"
+                                      "Troops\n"
+                                      "Boyz A (200 pts)\n"
+                                      "Boyz B (210 pts)\n"
+                                      "\n"
+                                      "Fast Attack\n"
+                                      "Warbikes (240 pts)\n"
+                                      "\n"
+                                      "Heavy Support\n"
+                                      "Lootas (150 pts)\n"
+                                      "  Nob leader (20 pts)\n"
+                                      "\n"
+                                      "Other\n"
+                                      "Bosspole (5 pts)\n"
+                                      "Grot (3 pts)\n"
+                                      "\n"
+                                      "HQ: 835 pts, 2 slots\n"
+                                      "Elites: 510 pts, 2 slots\n"
+                                      "Troops: 411 pts, 2 slots\n"
+                                      "Fast Attack: 240 pts, 1 slot\n"
+                                      "Heavy Support: 170 pts, 1 slot\n"
+                                      "Other: 8 pts\n"
+                                      "Total: 2,174 of 1,750 pts, 8 slots\n"));
+
+        // A leader with no row above it stands in its own category, not indented;
+        // an illegal chart's breaches follow the total, in verdict order.
+        armylist::Document lone;
+        lone.rows[3] = row(QStringLiteral("Nob"), QString(), QStringLiteral("20"), QStringLiteral("e"));
+        for (int i = 4; i < 7; ++i)
+            lone.rows[i] = row(QStringLiteral("Warboss"), QString(), QStringLiteral("60"), QStringLiteral("HQ"));
+        QCOMPARE(files::listAsForumText(lone, QStringLiteral("-"), armylist::computeTotals(lone.rows), QLocale::c()),
+                 QStringLiteral("Ork army\n-\n\n"
+                                "HQ\nWarboss (60 pts)\nWarboss (60 pts)\nWarboss (60 pts)\n\n"
+                                "Elites\nNob (20 pts)\n\n"
+                                "HQ: 180 pts, 3 slots\nElites: 20 pts, 0 slots\n"
+                                "Total: 200 pts, 3 slots\n"
+                                "3 HQ, at most 2\nneeds 2 more Troops\n"));
+        lone.chart = armylist::Chart::None;
+        QVERIFY(files::listAsForumText(lone, QStringLiteral("-"), armylist::computeTotals(lone.rows), QLocale::c())
+                    .endsWith(QStringLiteral("Total: 200 pts, 3 slots\n")));
     }
 
     void forumTextOfAnEmptyOrUnsummableList()
     {
         armylist::Document empty;
         QCOMPARE(files::listAsForumText(empty, QStringLiteral("1/2/2026"), armylist::computeTotals(empty.rows)),
-                 QStringLiteral("Ork army\n1/2/2026\n\n\nTotal: 0 pts, 0 slots\n"));
+                 QStringLiteral("Ork army\n1/2/2026\n\n\nTotal: 0 pts, 0 slots\n"
+                                "needs 1 more HQ\nneeds 2 more Troops\n"));
         armylist::Document bad = fixture();
         armylist::cell(bad.rows, armylist::kCostColumn, 1) = QStringLiteral("5O");
         QVERIFY(files::listAsForumText(bad, QString(), armylist::computeTotals(bad.rows))
                     .endsWith(QStringLiteral("\nTotal: ? (the cost '5O' is not a number)\n")));
+        bad.pointsLimit = 1750;
+        QVERIFY(files::listAsForumText(bad, QString(), armylist::computeTotals(bad.rows), QLocale::c())
+                    .endsWith(QStringLiteral("\nTotal: ? of 1750 pts (the cost '5O' is not a number)\n")));
     }
 };
 
