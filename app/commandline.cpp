@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 #include "armylist/armylist.h"
+#include "armylist/armystatus.h"
 #include "files/listservice.h"
 #include "files/iomessages.h"
 #include "print/reportrenderer.h"
@@ -40,21 +41,35 @@ struct Parser {
     QCommandLineOption help;
     QCommandLineOption version;
     std::vector<QCommandLineOption> conversions;
+    QCommandLineOption check;
+    QCommandLineOption limit;
 
     Parser()
         : help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."))
         , version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                   QStringLiteral("Show the version and exit."))
+        , check(QStringLiteral("check"),
+                QStringLiteral("Check every FILE against its points limit and the force-organisation chart, one "
+                               "line each: the points, the slots per category and the verdict. Exit status 0 "
+                               "when every list is within its limit and legal, 1 when any is not, 2 when any "
+                               "could not be read."))
+        , limit(QStringLiteral("limit"),
+                QStringLiteral("With --check: check every list against <N> points instead of its own limit "
+                               "(0: no limit)."),
+                QStringLiteral("N"))
     {
         parser.setApplicationDescription(QStringLiteral(
             "An army-list builder for Orks. With a FILE alone it starts with that list opened;\n"
-            "with one of the options below it converts FILE without a window and without a display."));
+            "with one of the options below it converts FILE, or checks one or more, without a window\n"
+            "and without a display."));
         parser.addOption(help);
         parser.addOption(version);
         for (const ConversionOption &c : kConversions) {
             conversions.emplace_back(QLatin1String(c.name), QLatin1String(c.description), QStringLiteral("OUT"));
             parser.addOption(conversions.back());
         }
+        parser.addOption(check);
+        parser.addOption(limit);
         // Qt's own options (-style, -platform, -session from a session manager...)
         // stay accepted; the application object takes them out and acts on them.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -70,8 +85,9 @@ struct Parser {
             qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
             parser.addOption(qtOption);
         }
-        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("An army-list file (.gvr)."),
-                                     QStringLiteral("[FILE]"));
+        parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     QStringLiteral("An army-list file (.gvr); --check takes several."),
+                                     QStringLiteral("[FILE...]"));
     }
 };
 
@@ -178,10 +194,33 @@ Request parseArguments(const QStringList &arguments)
         request.action = kConversions[i].action;
         request.output = values.constFirst();
     }
+    if (p.parser.isSet(p.check)) {
+        given << QStringLiteral("--check");
+        request.action = Action::Check;
+    }
     if (given.size() > 1)
         return error(QStringLiteral("Give only one of ") + given.join(QStringLiteral(", ")) + QLatin1Char('.'));
 
     const QStringList files = p.parser.positionalArguments();
+    const QStringList limits = p.parser.values(p.limit);
+    if (!limits.isEmpty() && request.action != Action::Check)
+        return error(QStringLiteral("--limit goes with --check."));
+    if (request.action == Action::Check) {
+        if (limits.size() > 1)
+            return error(QStringLiteral("--limit is given more than once."));
+        if (!limits.isEmpty()) {
+            const std::optional<int> limit = armylist::parseInteger(limits.constFirst());
+            if (!limit || *limit < 0 || *limit > armylist::kMaxPointsLimit)
+                return error(QStringLiteral("--limit takes a number of points from 0 to ") +
+                             QString::number(armylist::kMaxPointsLimit) + QStringLiteral(", not '") +
+                             armylist::quotedExcerpt(limits.constFirst()) + QStringLiteral("'."));
+            request.limit = *limit;
+        }
+        if (files.isEmpty())
+            return error(QStringLiteral("--check needs at least one army-list file."));
+        request.inputs = files;
+        return request;
+    }
     if (files.size() > 1)
         return error(QStringLiteral("Give one army-list file, not ") + QString::number(files.size()) +
                      QLatin1Char('.'));
@@ -356,6 +395,66 @@ int convert(const Request &request, QTextStream &errors)
         return fail(output + QStringLiteral(": ") + written.message + QStringLiteral(" (") + written.reason +
                     QLatin1Char(')'));
     return fail(written.message);
+}
+
+} // namespace app::cli
+
+namespace app::cli {
+
+CheckedList checkLine(const QString &name, const armylist::Document &document, int limit)
+{
+    const armylist::TotalsResult totals = armylist::computeTotals(document.rows);
+    const armylist::ArmyStatus status = armylist::armyStatus(totals, limit, document.chart);
+    // Plain digits whatever the locale: an organiser's script reads these lines.
+    const QLocale plain = QLocale::c();
+    const QString points = totals.totals ? QString::number(totals.totals->totalPoints()) : armylist::unknownTotalCaption();
+    QStringList parts{limit > 0 ? QStringLiteral("%1 of %2 pts").arg(points).arg(limit) : points + QStringLiteral(" pts")};
+    if (!totals.totals) {
+        // The totals cannot be summed, so neither points nor slots can be judged.
+        parts << armylist::notAnIntegerMessage(totals.badCost);
+        return {name + QStringLiteral(": ") + parts.join(QStringLiteral("; ")), false};
+    }
+    QStringList slots;
+    for (const armylist::Category c : armylist::verdictOrder())
+        slots << armylist::categoryName(c) + u' ' + QString::number(totals.totals->slots[c]);
+    parts << slots.join(QStringLiteral(", "));
+    for (const armylist::Breach &breach : status.breaches)
+        parts << armylist::breachText(breach, plain);
+    if (status.overLimit())
+        parts << QStringLiteral("%1 pts over").arg(status.over());
+    if (!status.needsWarning())
+        parts << QStringLiteral("legal");
+    return {name + QStringLiteral(": ") + parts.join(QStringLiteral("; ")), !status.needsWarning()};
+}
+
+int check(const Request &request, QTextStream &out, QTextStream &errors)
+{
+    // One context for every list: today's date and the locale are looked up once.
+    files::ReadContext context;
+    const armylist::Document fresh = armylist::freshDocument();
+    int status = 0;
+    for (const QString &input : request.inputs) {
+        const files::OpenOutcome opened = files::openList(input, fresh, context);
+        QString failure = opened.error;
+        // A list cut short or not a list at all cannot be judged; a date that
+        // could not be read does not matter to the check.
+        if (failure.isEmpty() && (opened.read.refused || opened.read.cutShort))
+            failure = opened.read.message;
+        if (!failure.isEmpty()) {
+            out.flush();
+            errors << "gorvane: " << aboutFile(input, failure) << '\n';
+            errors.flush();
+            status = 2;
+            continue;
+        }
+        const armylist::Document &list = opened.read.document;
+        const CheckedList checked = checkLine(input, list, request.limit >= 0 ? request.limit : list.pointsLimit);
+        out << checked.line << '\n';
+        if (!checked.passes && status == 0)
+            status = 1;
+    }
+    out.flush();
+    return status;
 }
 
 } // namespace app::cli

@@ -5,11 +5,14 @@
 //   gorvane --export-html OUT FILE.gvr     the list's HTML page, written as the menu writes it
 //   gorvane --export-skv OUT FILE.gvr      the semicolon-separated file, likewise
 //   gorvane --print-pdf OUT FILE.gvr       the army sheet as a PDF, as "Print Army..." fills it
+//   gorvane --check [--limit N] FILE.gvr... one line per list: points, slots and the verdict
 //   gorvane --help | --version
 //
 // A conversion shows no window and needs no display: main() picks the offscreen
 // platform before it makes the application object, so the arguments are read
 // without one.
+
+#include "armylist/armylist.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,11 +23,13 @@ class QTextStream;
 
 namespace app::cli {
 
-enum class Action { Window, ExportHtml, ExportSkv, PrintPdf, Help, Version, Error };
+enum class Action { Window, ExportHtml, ExportSkv, PrintPdf, Check, Help, Version, Error };
 
 struct Request {
     Action action = Action::Window;
     QString input;   // the army-list file; for the window it may be empty
+    QStringList inputs;  // for Action::Check: every list to check, in order
+    int limit = -1;      // for Action::Check: the limit for every list (0: none); -1: each list's own
     QString output;  // where a conversion writes
     QString error;   // for Action::Error: what is wrong with the arguments
 };
@@ -61,5 +66,22 @@ int answer(const Request &request, const QString &programName);
 // read or written, goes to `errors` and gives a non-zero status; then no
 // output is written.
 int convert(const Request &request, QTextStream &errors);
+
+// Checks every list of an Action::Check request against its limit (or the
+// request's) and its chart, one line each on `out`, e.g.
+//   goff.gvr: 1495 of 1750 pts; HQ 1, Troops 3, Elites 1, Fast Attack 1, Heavy Support 2; legal
+// A list that cannot be read gets its message on `errors` and the others are
+// still checked. The exit status: 0 when every list is within its limit and
+// legal, 1 when any is not, 2 when any could not be read. Needs no
+// application object and no display.
+int check(const Request &request, QTextStream &out, QTextStream &errors);
+
+// The line --check prints for a list read whole; `limit` as the list's own
+// or as given. Plain digits, whatever the locale, for scripts to read.
+struct CheckedList {
+    QString line;
+    bool passes = false;  // within the limit and legal
+};
+CheckedList checkLine(const QString &name, const armylist::Document &document, int limit);
 
 } // namespace app::cli

@@ -28,6 +28,14 @@ int main(int argc, char *argv[])
         request.action == app::cli::Action::Error)
         return app::cli::answer(request, programName);
 
+    if (request.action == app::cli::Action::Check) {
+        // No window, no platform: reading and counting need only Qt Core.
+        QCoreApplication application(argc, argv);
+        QTextStream out(stdout);
+        QTextStream errors(stderr);
+        return app::cli::check(request, out, errors);
+    }
+
     if (app::cli::isConversion(request.action)) {
         std::vector<char *> withoutPlatform;
         app::cli::useOffscreenPlatform(argc, argv, withoutPlatform);

@@ -2,6 +2,7 @@
 
 #include "app/aboutbox.h"
 #include "app/appinfo.h"
+#include "app/armystatus.h"
 #include "app/artwork.h"
 #include "app/filedialogs.h"
 #include "app/messagebox.h"
@@ -105,6 +106,17 @@ TOrks::TOrks(QWidget *parent)
     recent_ = std::make_unique<app::RecentLists>(*windowState_, recentMenu_, this);
     connect(recent_.get(), &app::RecentLists::openRequested, this, &TOrks::openFile);
     buildLayout(client);
+    // Below the specified layout, in the window's own status bar: the window's
+    // smallest size grows by the bar's height and nothing above it moves.
+    armyStatus_ = new app::ArmyStatus(list_, *windowState_, this,
+                                      menuBar()->findChild<QMenu *>(QStringLiteral("Edit1")));
+    connect(armyStatus_, &app::ArmyStatus::changeRequested, this,
+            [this](QUndoCommand *command) { change(command, CostCheck::None); });
+    // A new list starts with the limit last set, and counts as saved with it.
+    if (const int limit = armyStatus_->limitForNewList()) {
+        list_->setPointsLimit(limit);
+        list_->markSaved();
+    }
 
     Date->setDisplayFormat(armylist::shortDateFormat());
     Date->setDate(list_->date());

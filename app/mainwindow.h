@@ -2,8 +2,8 @@
 // The main window: the specified layout (catalogue, army grid, header fields,
 // totals, command buttons), its menus and keys, and the routing of each
 // command to its handler. What is not layout lives in small controllers it
-// hosts: app/recentlists.h, app/recoverycontroller.h, app/filedialogs.h and
-// app/windowstate.h; the rules live in armylist/, catalogue/, files/ and sheet/.
+// hosts: app/recentlists.h, app/recoverycontroller.h, app/filedialogs.h,
+// app/windowstate.h and app/armystatus.h (the status bar); the rules live in armylist/, catalogue/, files/ and sheet/.
 //
 // Object names that cannot be guessed from what they stand for (tests and
 // tools find the widgets by them):
@@ -48,6 +48,7 @@ class ArmyListModel;
 }
 
 namespace app {
+class ArmyStatus;
 class FileDialogs;
 class RecentLists;
 class RecoveryController;
@@ -74,6 +75,7 @@ public:
     app::RecentLists *recentLists() const { return recent_.get(); }
     app::RecoveryController *recovery() const { return recovery_; }
     app::FileDialogs *fileDialogs() const { return fileDialogs_; }
+    app::ArmyStatus *armyStatus() const { return armyStatus_; }
 
     const armylist::Document &document() const;
     // The grand total as the list gives it: the points, or "?" while a cost
@@ -184,4 +186,5 @@ private:
     std::unique_ptr<app::RecentLists> recent_;
     app::RecoveryController *recovery_ = nullptr;
     app::FileDialogs *fileDialogs_ = nullptr;
+    app::ArmyStatus *armyStatus_ = nullptr;
 };

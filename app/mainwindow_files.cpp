@@ -5,6 +5,7 @@
 
 #include "app/aboutbox.h"
 #include "app/appinfo.h"
+#include "app/armystatus.h"
 #include "app/filedialogs.h"
 #include "app/messagebox.h"
 #include "app/recentlists.h"
@@ -49,7 +50,9 @@ void TOrks::newList()
 {
     // Undoable, so it asks nothing; a list with unsaved changes stays marked
     // as changed, so that closing still asks about it.
-    change(new armylist::ReplaceListCommand(list_, Kind::New, armylist::freshDocument(),
+    armylist::Document fresh = armylist::freshDocument();
+    fresh.pointsLimit = armyStatus_->limitForNewList();
+    change(new armylist::ReplaceListCommand(list_, Kind::New, std::move(fresh),
                                             listChanged() ? Mark::Changed : Mark::Saved));
 }
 

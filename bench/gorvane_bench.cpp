@@ -1,6 +1,6 @@
 // Gorvane's benchmarks: start-up against an empty QMainWindow program, the
-// user's actions, the first visit of every catalogue page, the preview, and
-// the grid and the sheet with very long cells. Every figure is printed at the
+// user's actions, the first visit of every catalogue page, the preview, the
+// grid and the sheet with very long cells, and --check over 10,000 lists. Every figure is printed at the
 // end beside the floor or target it is held to, as a ratio.
 //
 // Run from a Release build (see README.md). Offscreen unless QT_QPA_PLATFORM
@@ -13,6 +13,7 @@
 #include "widgets/catalogueview.h"
 #include "catalogue/pagetree.h"
 #include "app/appinfo.h"
+#include "app/commandline.h"
 #include "app/recoverycontroller.h"
 #include "sheet/sheetfill.h"
 #include "files/recovery.h"
@@ -38,6 +39,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QTimer>
 
 #include <algorithm>
@@ -55,6 +57,7 @@
 #include <cmath>
 #include <ctime>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -70,6 +73,8 @@ constexpr double kStartupRatio = 1.3;      // start-up and memory against the em
 constexpr double kSheetPdfMs = 50;
 constexpr double kPreviewMs = 50;
 constexpr double kLongSheetMs = 100;
+constexpr int kCheckedLists = 10000;
+constexpr double kCheckListsPerSecond = 2000;  // --check, whole process included
 
 double msSince(Clock::time_point start)
 {
@@ -815,6 +820,145 @@ void BM_LongSheetPdf(benchmark::State &state)
     reportAgainstTarget("sheet to PDF, " + longCells(state), samples.median(), kLongSheetMs);
 }
 
+// ---- --check: an organiser's thousands of lists -------------------------------
+
+// A list of 15 to 40 rows of every kind of code, a limit of its own or none,
+// and now and then the "None" chart: what a tournament's inbox holds.
+armylist::Document generatedList(int n)
+{
+    static const char *const codes[] = {"HQ", "hq", "T", "t", "E", "e", "FA", "HS", "cu"};
+    armylist::Document doc;
+    doc.name = QStringLiteral("Waaagh %1").arg(n);
+    doc.author = QStringLiteral("Player %1").arg(n % 97);
+    doc.date = QDate(2026, 1, 1).addDays(n % 300);
+    doc.pointsLimit = n % 5 == 0 ? 0 : 1500 + 250 * (n % 3);
+    doc.chart = n % 11 == 0 ? armylist::Chart::None : armylist::Chart::Standard;
+    const int rows = 15 + n % 26;
+    for (int r = 1; r <= rows; ++r) {
+        const int k = (n * 7 + r * 3) % 9;
+        const QStringList cells{QStringLiteral("Unit %1 of list %2").arg(r).arg(n),
+                                "4", "2", "3", "4", "1", "2", "2", "7", "6+",
+                                QStringLiteral("Slugga, Choppa, Stikkbombz, Bosspole, row %1").arg(r),
+                                QString::number(20 + (n + r * 13) % 90), QLatin1String(codes[k])};
+        for (int c = 1; c <= armylist::kColumns; ++c)
+            armylist::cell(doc.rows, c, r) = cells[c - 1];
+    }
+    return doc;
+}
+
+// The folder of generated lists, written once, and their names in it.
+const QStringList &checkedLists()
+{
+    static QStringList names;
+    if (names.isEmpty()) {
+        QDir(tempDir().path()).mkpath(QStringLiteral("check"));
+        for (int n = 0; n < kCheckedLists; ++n) {
+            const QString name = QStringLiteral("list%1.gvr").arg(n, 5, 10, QLatin1Char('0'));
+            files::writeWholeFile(tempDir().filePath(QStringLiteral("check/") + name),
+                                  files::writeArmyList(generatedList(n)));
+            names << name;
+        }
+    }
+    return names;
+}
+
+// `gorvane --check` over every generated list, as an organiser runs it: one
+// whole process, its output to /dev/null; false when it did not end as it should.
+bool runCheck(const QStringList &names, Time *time)
+{
+    std::vector<std::string> args{GORVANE_APP, "--check"};
+    for (const QString &name : names)
+        args.push_back(name.toStdString());
+    std::vector<char *> argv;
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string folder = tempDir().filePath(QStringLiteral("check")).toStdString();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, GORVANE_APP, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return false;
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    *time = {msSince(start), ms(usage.ru_utime) + ms(usage.ru_stime)};
+    // Some generated lists break their chart or their limit: 1, never 2.
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+void BM_Check(benchmark::State &state)
+{
+    const QStringList &names = checkedLists();
+    Time warm;
+    if (!runCheck(names, &warm)) {  // unmeasured, from a warm file cache
+        state.SkipWithError("gorvane --check failed");
+        return;
+    }
+    Samples whole;
+    for (auto _ : state) {
+        Time t;
+        if (!runCheck(names, &t)) {
+            state.SkipWithError("gorvane --check failed");
+            return;
+        }
+        whole.addTo(state, t);
+    }
+
+    // In this process: the check as main() runs it, and the reading alone, to
+    // tell what the check costs beyond reading the files.
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(tempDir().filePath(QStringLiteral("check")));
+    app::cli::Request request;
+    request.action = app::cli::Action::Check;
+    request.inputs = names;
+    Samples checking;
+    Samples reading;
+    for (int i = 0; i < 3; ++i) {
+        QByteArray out;
+        QByteArray err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        {
+            const Stopwatch watch;
+            app::cli::check(request, outStream, errStream);
+            checking.add(watch.elapsed());
+        }
+        const Stopwatch watch;
+        const armylist::Document fresh = armylist::freshDocument();
+        const files::ReadContext context;
+        qsizetype sink = 0;
+        for (const QString &name : names)
+            sink += files::openList(name, fresh, context).read.document.name.size();
+        benchmark::DoNotOptimize(sink);
+        reading.add(watch.elapsed());
+    }
+    QDir::setCurrent(cwd);
+
+    const Time process = whole.median();
+    const double perSecond = kCheckedLists / (process.wall / 1000);
+    const double outsideReading = 1 - reading.median().wall / checking.median().wall;
+    const double outsideCheck = 1 - checking.median().wall / process.wall;
+    state.counters["lists_per_s"] = perSecond;
+    state.counters["share_outside_reading"] = outsideReading;
+    report({"--check of 10,000 lists, whole process", process.wall, process.cpu, "ms", "target",
+            1000 * kCheckedLists / kCheckListsPerSecond, 1000 * kCheckedLists / kCheckListsPerSecond, 1.0});
+    char note[256];
+    std::snprintf(note, sizeof note,
+                  "--check: %.0f lists a second, whole process (target %.0f); of the check itself %.1f%% is "
+                  "outside reading the files; %.1f%% of the process is outside the check (start-up, output)",
+                  perSecond, kCheckListsPerSecond, 100 * outsideReading, 100 * outsideCheck);
+    notes().push_back(note);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -855,6 +999,7 @@ int main(int argc, char **argv)
               ->Args({10000, 1})->Args({30000, 1})->Args({30000, 0}), 5);
     timed(benchmark::RegisterBenchmark("LongCells/sheet_pdf", BM_LongSheetPdf)
               ->Args({10000, 1})->Args({30000, 1})->Args({30000, 0}), 3);
+    timed(benchmark::RegisterBenchmark("Check/10000_lists", BM_Check), 5);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

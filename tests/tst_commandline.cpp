@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/commandline.h"
 #include "app/startup.h"
+#include "files/armylistfile.h"
 #include "print/reportform.h"
 #include "widgets/armygrid.h"
 #include "testsupport.h"
@@ -118,6 +119,32 @@ void fillWindow(TOrks &w)
             gridtesting::setCellText(w.grid(), c, r + 1, rows[r][c - 1]);
 }
 
+// A list of the given rows (code and cost each) with a limit and a chart,
+// written as the program writes it.
+QByteArray listFile(const QList<std::pair<QString, int>> &rows, int limit,
+                    armylist::Chart chart = armylist::Chart::Standard)
+{
+    armylist::Document d;
+    d.name = QStringLiteral("Goffs");
+    d.date = QDate(2026, 12, 17);
+    d.pointsLimit = limit;
+    d.chart = chart;
+    for (int r = 0; r < rows.size(); ++r) {
+        armylist::cell(d.rows[r], armylist::kNameColumn) = QStringLiteral("Unit %1").arg(r + 1);
+        armylist::cell(d.rows[r], armylist::kCostColumn) = QString::number(rows[r].second);
+        armylist::cell(d.rows[r], armylist::kCodeColumn) = rows[r].first;
+    }
+    return files::writeArmyList(d, QLocale::c());
+}
+
+// 1495 points: HQ 1, Troops 3, Elites 1, Fast Attack 1, Heavy Support 2, and a leader.
+QByteArray goffFile(int limit)
+{
+    return listFile({{"HQ", 245}, {"hq", 50}, {"T", 200}, {"T", 200}, {"T", 200}, {"E", 150}, {"FA", 150},
+                     {"HS", 150}, {"HS", 150}},
+                    limit);
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -144,6 +171,10 @@ private Q_SLOTS:
 
     void fileArgumentOpensTheList();
     void fileArgumentMessagesNameTheFullPath();
+
+    void checkJudgesEachList_data();
+    void checkJudgesEachList();
+    void checkGoesOnPastUnreadableLists();
 
 private:
     QTemporaryDir dir_;
@@ -452,7 +483,8 @@ void TestCommandLine::helpAndVersionNeedNoDisplay()
     const Run help = runGorvane({QStringLiteral("--help")});
     QVERIFY(help.finished);
     QCOMPARE(help.status, 0);
-    for (const char *option : {"--export-html <OUT>", "--export-skv <OUT>", "--print-pdf <OUT>", "--version"})
+    for (const char *option :
+         {"--export-html <OUT>", "--export-skv <OUT>", "--print-pdf <OUT>", "--check", "--limit <N>", "--version"})
         QVERIFY2(help.out.contains(QLatin1String(option)), qPrintable(help.out));
     QVERIFY2(help.out.startsWith(QStringLiteral("Usage: gorvane ")), qPrintable(help.out));
     QVERIFY2(!help.out.contains(QStringLiteral("-platform")), "Qt's own options stay out of the help");
@@ -514,6 +546,127 @@ void TestCommandLine::fileArgumentMessagesNameTheFullPath()
     QVERIFY(QDir::setCurrent(dir_.path()));
     app::startWindow(w, QStringLiteral("./eldar.gvr"));
     QTRY_COMPARE(answers.messages, menuMessages);
+}
+
+
+// One line per list, in the order given, with the verdict; the exit status
+// says whether every list passed. Names are shown as given.
+void TestCommandLine::checkJudgesEachList_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("status");
+    const QString goff = QStringLiteral("goff.gvr: 1495 of 1750 pts; HQ 1, Troops 3, Elites 1, Fast Attack 1, "
+                                        "Heavy Support 2; legal\n");
+    QTest::newRow("legal") << QStringList{"--check", "goff.gvr"} << goff << 0;
+    QTest::newRow("over and illegal")
+        << QStringList{"--check", "over.gvr"}
+        << "over.gvr: 1820 of 1750 pts; HQ 1, Troops 1, Elites 0, Fast Attack 0, Heavy Support 0; needs 1 more "
+           "Troops; 70 pts over\n"
+        << 1;
+    QTest::newRow("illegal within the limit")
+        << QStringList{"--check", "hq.gvr"}
+        << "hq.gvr: 300 of 1750 pts; HQ 3, Troops 2, Elites 4, Fast Attack 0, Heavy Support 0; 3 HQ, at most 2; "
+           "4 Elites, at most 3\n"
+        << 1;
+    QTest::newRow("no limit, no chart") << QStringList{"--check", "free.gvr"}
+                                        << "free.gvr: 300 pts; HQ 3, Troops 2, Elites 4, Fast Attack 0, Heavy "
+                                           "Support 0; legal\n"
+                                        << 0;
+    QTest::newRow("a cost that cannot be summed")
+        << QStringList{"--check", "bad.gvr"} << "bad.gvr: ? of 1750 pts; '5O' is not a valid integer value\n" << 1;
+    QTest::newRow("one bad among good ones") << QStringList{"--check", "goff.gvr", "over.gvr", "goff.gvr"}
+                                             << goff + QStringLiteral("over.gvr: 1820 of 1750 pts; HQ 1, Troops 1, "
+                                                                      "Elites 0, Fast Attack 0, Heavy Support 0; "
+                                                                      "needs 1 more Troops; 70 pts over\n") +
+                                                    goff
+                                             << 1;
+    QTest::newRow("--limit lower than the list's")
+        << QStringList{"--check", "--limit", "1000", "goff.gvr"}
+        << "goff.gvr: 1495 of 1000 pts; HQ 1, Troops 3, Elites 1, Fast Attack 1, Heavy Support 2; 495 pts over\n"
+        << 1;
+    QTest::newRow("--limit for a list without one")
+        << QStringList{"--limit=2000", "--check", "free.gvr"}
+        << "free.gvr: 300 of 2000 pts; HQ 3, Troops 2, Elites 4, Fast Attack 0, Heavy Support 0; legal\n" << 0;
+    QTest::newRow("--limit 0: none")
+        << QStringList{"--check", "--limit", "0", "over.gvr"}
+        << "over.gvr: 1820 pts; HQ 1, Troops 1, Elites 0, Fast Attack 0, Heavy Support 0; needs 1 more Troops\n"
+        << 1;
+    QTest::newRow("--limit without --check") << QStringList{"--limit", "1000", "goff.gvr"} << QString() << 2;
+    QTest::newRow("--limit not a number") << QStringList{"--check", "--limit", "1,750", "goff.gvr"} << QString()
+                                          << 2;
+    QTest::newRow("--limit too large") << QStringList{"--check", "--limit", "100000", "goff.gvr"} << QString() << 2;
+    QTest::newRow("--check without a list") << QStringList{"--check"} << QString() << 2;
+    QTest::newRow("--check and a conversion") << QStringList{"--check", "--export-skv", "a.skv", "goff.gvr"}
+                                              << QString() << 2;
+}
+
+void TestCommandLine::checkJudgesEachList()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(int, status);
+    QTemporaryDir lists;
+    QVERIFY(lists.isValid());
+    QVERIFY(writeFile(lists.filePath(QStringLiteral("goff.gvr")), goffFile(1750)));
+    QVERIFY(writeFile(lists.filePath(QStringLiteral("over.gvr")), listFile({{"HQ", 1000}, {"T", 820}}, 1750)));
+    const QList<std::pair<QString, int>> many{{"HQ", 50}, {"HQ", 50}, {"HQ", 50}, {"T", 25}, {"T", 25},
+                                              {"E", 25}, {"E", 25}, {"E", 25}, {"E", 25}};
+    QVERIFY(writeFile(lists.filePath(QStringLiteral("hq.gvr")), listFile(many, 1750)));
+    QVERIFY(writeFile(lists.filePath(QStringLiteral("free.gvr")), listFile(many, 0, armylist::Chart::None)));
+    QByteArray bad = listFile({{"HQ", 100}, {"T", 100}, {"T", 100}}, 1750);
+    bad.replace("\r\n100\r\nHQ\r\n", "\r\n5O\r\nHQ\r\n");
+    QVERIFY(writeFile(lists.filePath(QStringLiteral("bad.gvr")), bad));
+
+    const Run run = runGorvane(arguments, lists.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.status, status);
+    if (status == 2)
+        QVERIFY2(run.err.contains(QStringLiteral("--")), qPrintable(run.err));
+    else
+        QCOMPARE(run.err, QString());
+}
+
+// A list that cannot be read has its message on standard error; the others
+// are still checked and the status is 2 whatever they came to.
+void TestCommandLine::checkGoesOnPastUnreadableLists()
+{
+    QTemporaryDir lists;
+    QVERIFY(lists.isValid());
+    QVERIFY(writeFile(lists.filePath(QStringLiteral("goff.gvr")), goffFile(1750)));
+    QVERIFY(writeFile(lists.filePath(QStringLiteral("over.gvr")), goffFile(1000)));
+    QVERIFY(writeFile(lists.filePath(QStringLiteral("notes.txt")), "shopping list\r\n"));
+    QByteArray cut = goffFile(1750);
+    cut.truncate(cut.indexOf("END"));
+    QVERIFY(writeFile(lists.filePath(QStringLiteral("cut.gvr")), cut));
+    // A date that cannot be read does not keep a list from being checked.
+    QByteArray dated = goffFile(1750);
+    dated.replace("17.12.2026", "someday");
+    dated.replace("12/17/2026", "someday");
+    dated.replace("2026-12-17", "someday");
+    QVERIFY(dated.contains("someday"));
+    QVERIFY(writeFile(lists.filePath(QStringLiteral("dated.gvr")), dated));
+
+    const Run run = runGorvane({"--check", "missing.gvr", "goff.gvr", "notes.txt", "cut.gvr", "over.gvr", "dated.gvr"},
+                               lists.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 2);
+    const QString slots = QStringLiteral("HQ 1, Troops 3, Elites 1, Fast Attack 1, Heavy Support 2");
+    QCOMPARE(run.out, QStringLiteral("goff.gvr: 1495 of 1750 pts; %1; legal\n"
+                                     "over.gvr: 1495 of 1000 pts; %1; 495 pts over\n"
+                                     "dated.gvr: 1495 of 1750 pts; %1; legal\n")
+                          .arg(slots));
+    const QStringList errors = run.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(errors.size(), 3);
+    QVERIFY2(errors[0].startsWith(QStringLiteral("gorvane: ")) && errors[0].contains(QStringLiteral("missing.gvr")),
+             qPrintable(run.err));
+    QVERIFY2(errors[1].contains(QStringLiteral("notes.txt: Not a GVR-file")), qPrintable(run.err));
+    QVERIFY2(errors[2].contains(QStringLiteral("cut.gvr: Unexpected end of file.")), qPrintable(run.err));
+
+    // Every list read and passing: 0.
+    const Run good = runGorvane({"--check", "goff.gvr", "dated.gvr"}, lists.path());
+    QCOMPARE(good.status, 0);
 }
 
 QTEST_MAIN(TestCommandLine)
