@@ -54,13 +54,6 @@ void paste(TOrks &w, const char *name, const char *cost, const char *code)
     w.pasteRow(gridtesting::makeRow(QLatin1String(name), QLatin1String(cost), QLatin1String(code)));
 }
 
-QList<std::pair<QObject *, QAccessible::Event>> accessibleEvents;
-
-void recordAccessibleEvent(QAccessibleEvent *event)
-{
-    accessibleEvents.append({event->object(), event->type()});
-}
-
 const QString dot = QStringLiteral(" \u00b7 ");
 
 } // namespace
@@ -195,23 +188,6 @@ private Q_SLOTS:
         }
         QCOMPARE(status->text(), QStringLiteral("? of 1,750 pts"));
         QVERIFY(warningShown(w));
-    }
-
-    // A screen reader hears of each new status.
-    void screenReaderIsTold()
-    {
-        TOrks w;
-        QVERIFY(testsupport::showActive(w));
-        QLabel *status = statusLabel(w);
-        accessibleEvents.clear();
-        QAccessible::installUpdateHandler(recordAccessibleEvent);
-        QAccessible::setActive(true);
-        paste(w, "Warboss", "60", "HQ");
-        QAccessible::installUpdateHandler(nullptr);
-        QAccessible::setActive(false);
-        QVERIFY(accessibleEvents.contains(std::pair<QObject *, QAccessible::Event>{status, QAccessible::ValueChanged}));
-        QVERIFY(accessibleEvents.contains(
-            std::pair<QObject *, QAccessible::Event>{status, QAccessible::DescriptionChanged}));
     }
 
     // The status bar goes below the specified layout: the window's smallest

@@ -641,12 +641,9 @@ void TestCommandLine::checkGoesOnPastUnreadableLists()
     cut.truncate(cut.indexOf("END"));
     QVERIFY(writeFile(lists.filePath(QStringLiteral("cut.gvr")), cut));
     // A date that cannot be read does not keep a list from being checked.
-    QByteArray dated = goffFile(1750);
-    dated.replace("17.12.2026", "someday");
-    dated.replace("12/17/2026", "someday");
-    dated.replace("2026-12-17", "someday");
-    QVERIFY(dated.contains("someday"));
-    QVERIFY(writeFile(lists.filePath(QStringLiteral("dated.gvr")), dated));
+    QList<QByteArray> datedLines = goffFile(1750).split('\n');
+    datedLines[5] = "someday\r";  // the date line
+    QVERIFY(writeFile(lists.filePath(QStringLiteral("dated.gvr")), datedLines.join('\n')));
 
     const Run run = runGorvane({"--check", "missing.gvr", "goff.gvr", "notes.txt", "cut.gvr", "over.gvr", "dated.gvr"},
                                lists.path());

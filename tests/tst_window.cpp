@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -94,7 +95,8 @@ private Q_SLOTS:
         TOrks w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QSize laidOut(594, 443);
+        // The layout and the menu bar above it, and the status bar below.
+        const QSize laidOut(594, 443 + w.statusBar()->sizeHint().height());
         QCOMPARE(w.size(), laidOut);
         QCOMPARE(w.minimumSize(), laidOut);
         QVERIFY(w.maximumSize().width() > 2000);
