@@ -377,8 +377,9 @@ private Q_SLOTS:
         trigger(w, "CopyText1");
         const QString date = army_date(w);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("Da Boyz\nby Snikrot, %1\n\nWarboss (60 pts): Warboss gear\n"
-                                "<Nob> (20 pts): <Nob> gear\n\nHQ: 80 pts, 1 slot\nTotal: 80 pts, 1 slot\n")
+                 QStringLiteral("Da Boyz\nby Snikrot, %1\n\nHQ\nWarboss (60 pts): Warboss gear\n"
+                                "  <Nob> (20 pts): <Nob> gear\n\nHQ: 80 pts, 1 slot\nTotal: 80 pts, 1 slot\n"
+                                "needs 2 more Troops\n")
                      .arg(date));
     }
 
