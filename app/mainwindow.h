@@ -49,6 +49,7 @@ class ArmyListModel;
 
 namespace app {
 class FileDialogs;
+class FindController;
 class RecentLists;
 class RecoveryController;
 class WindowState;
@@ -74,6 +75,7 @@ public:
     app::RecentLists *recentLists() const { return recent_.get(); }
     app::RecoveryController *recovery() const { return recovery_; }
     app::FileDialogs *fileDialogs() const { return fileDialogs_; }
+    app::FindController *finder() const { return find_; }
 
     const armylist::Document &document() const;
     // The grand total as the list gives it: the points, or "?" while a cost
@@ -184,4 +186,5 @@ private:
     std::unique_ptr<app::RecentLists> recent_;
     app::RecoveryController *recovery_ = nullptr;
     app::FileDialogs *fileDialogs_ = nullptr;
+    app::FindController *find_ = nullptr;
 };
