@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStringListModel>
+#include <QStyle>
 #include <QTabWidget>
 
 namespace app {
@@ -23,7 +24,7 @@ namespace app {
 namespace {
 
 constexpr int kFieldWidth = 200;
-constexpr int kPopupWidth = 340;
+constexpr int kPopupWidth = 300;
 constexpr int kPopupLines = 12;
 
 // The field sits in the menu bar without making it taller than its menus.
@@ -65,6 +66,7 @@ FindController::FindController(widgets::Catalogue *catalogue, QMenuBar *bar, QWi
     popup_ = new QListView(window);
     popup_->setObjectName(QStringLiteral("FindPopup"));
     popup_->setWindowFlags(Qt::Popup);
+    popup_->setFont(window->font());  // a window of its own does not take its parent's
     popup_->setModel(lines_);
     popup_->setAccessibleName(tr("Matches"));
     popup_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -124,7 +126,11 @@ void FindController::showPopup()
     const int lines = std::min(kPopupLines, int(hits_.size()));
     const int lineHeight = std::max(popup_->sizeHintForRow(0), popup_->fontMetrics().height());
     const int frame = 2 * popup_->frameWidth();
-    const QSize size(std::max(kPopupWidth, field_->width()), lineHeight * lines + frame);
+    // Wide enough for the longest line, up to half the screen.
+    int width = popup_->sizeHintForColumn(0) + frame + popup_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    if (const QScreen *screen = field_->screen())
+        width = std::min(width, screen->availableGeometry().width() / 2);
+    const QSize size(std::max({kPopupWidth, field_->width(), width}), lineHeight * lines + frame);
     // Below the field, its right edge at the field's, kept on the screen.
     QPoint at = field_->mapToGlobal(QPoint(field_->width() - size.width(), field_->height()));
     if (const QScreen *screen = field_->screen()) {

@@ -4,6 +4,7 @@
 #include "app/findcontroller.h"
 #include "app/mainwindow.h"
 #include "catalogue/entries.h"
+#include "catalogue/findindex.h"
 #include "widgets/armygrid.h"
 #include "widgets/catalogueview.h"
 
@@ -203,6 +204,46 @@ private Q_SLOTS:
         } else {
             QCOMPARE(focused(), shown);
         }
+    }
+
+    // Every piece of wargear the index knows, on every entry that offers it,
+    // is shown and given the focus.
+    void everyWargearItemIsReached()
+    {
+        int reached = 0;
+        for (const EntryDecl &entry : catalogue::allEntries()) {
+            QStringList seen;
+            for (const catalogue::BoxDecl &box : entry.boxes)
+                for (const catalogue::ControlDecl &c : box.controls) {
+                    QStringList offered = c.items;
+                    if (c.kind == catalogue::ControlKind::Counter || c.kind == catalogue::ControlKind::CheckBox)
+                        offered = QStringList{c.label};
+                    for (const QString &item : offered) {
+                        if (seen.contains(item))
+                            continue;
+                        const auto hits = catalogue::FindIndex::catalogue().match(item, 100000);
+                        const auto hit = std::find_if(hits.begin(), hits.end(), [&](const catalogue::FindHit &h) {
+                            return h.entry == &entry && h.item == item;
+                        });
+                        if (hit == hits.end())
+                            continue;  // not wargear: a choice of none, the entry's place in the army
+                        seen << item;
+                        window_->finder()->go(*hit);
+                        const QString where = entry.prefix + u' ' + item;
+                        QVERIFY2(focused(), qPrintable(where));
+                        QWidget *control = window_->findChild<QWidget *>(hit->control);
+                        QVERIFY2(control && control->isVisible(), qPrintable(where));
+                        QVERIFY2(focused() == control || control->isAncestorOf(focused()), qPrintable(where));
+                        if (auto *list = qobject_cast<QListWidget *>(control))
+                            QCOMPARE(list->currentItem()->text(), item);
+                        if (auto *button = qobject_cast<QAbstractButton *>(focused()))
+                            QVERIFY2(button->text() == item || c.kind == catalogue::ControlKind::CheckBox,
+                                     qPrintable(where));
+                        ++reached;
+                    }
+                }
+        }
+        QVERIFY(reached > 500);
     }
 
     void aClickOnALineGoesThere()

@@ -4,6 +4,7 @@
 #include "widgets/entrypage.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -106,7 +107,11 @@ void PriceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     initStyleOption(&opt, index);
     const QWidget *widget = opt.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
-    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    // The list lays its items out as wide as its widest name: the figure
+    // stays within what can be seen.
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
+        textRect.setRight(std::min(textRect.right(), view->viewport()->rect().right() - 1));
     const int figureWidth = opt.fontMetrics.horizontalAdvance(figure);
     // The name gives way to the figure: it is cut short where both do not fit.
     const int room = std::max(0, textRect.width() - figureWidth - kGap - 2);
