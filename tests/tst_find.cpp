@@ -121,6 +121,12 @@ private Q_SLOTS:
         QTest::keySequence(window_->grid(), QKeySequence::Find);
         QTest::keyClicks(field_, QStringLiteral("o"));
         QVERIFY(popup_->isVisible());
+        // What the open popup is typed goes on into the field, which searches again.
+        QCOMPARE(field_->text(), QStringLiteral("o"));  // Ctrl+F selected what was there
+        QTest::keyClicks(popup_, QStringLiteral("ot"));
+        QCOMPARE(field_->text(), QStringLiteral("oot"));
+        QVERIFY(popup_->isVisible());
+        QVERIFY(window_->finder()->matches().front().text().contains(QLatin1String("oot")));
         QTest::keyClick(popup_, Qt::Key_Escape);
         QVERIFY(!popup_->isVisible());
         QCOMPARE(focused(), window_->grid());
