@@ -5,6 +5,7 @@
 #include "app/armystatus.h"
 #include "app/artwork.h"
 #include "app/filedialogs.h"
+#include "app/findcontroller.h"
 #include "app/messagebox.h"
 #include "app/recentlists.h"
 #include "app/recoverycontroller.h"
@@ -14,6 +15,7 @@
 #include "armylist/listcommands.h"
 #include "print/reportform.h"
 #include "widgets/armygrid.h"
+#include "widgets/cataloguegrowth.h"
 #include "widgets/catalogueview.h"
 #include "widgets/compactstyle.h"
 
@@ -42,6 +44,7 @@ namespace {
 constexpr int kClientWidth = 594;
 constexpr int kClientHeight = 425;
 constexpr int kEquipmentWidth = 258;
+constexpr QRect kCataloguePlace{104, 8, 481, 233};
 
 QFrame *bevel(QWidget *parent, const char *name, QRect geometry, QFrame::Shape shape,
               QFrame::Shadow shadow)
@@ -117,6 +120,7 @@ TOrks::TOrks(QWidget *parent)
         list_->setPointsLimit(limit);
         list_->markSaved();
     }
+    find_ = new app::FindController(catalogue_, menuBar(), this);
 
     Date->setDisplayFormat(armylist::shortDateFormat());
     Date->setDate(list_->date());
@@ -214,10 +218,23 @@ void TOrks::placeForSize(QSize clientSize)
 {
     const int wider = std::max(0, clientSize.width() - kClientWidth);
     const int taller = std::max(0, clientSize.height() - kClientHeight);
+    // The grid takes the added height until it shows all its rows; the
+    // catalogue above it takes the rest, and the added width.
+    const QRect catalogue = kCataloguePlace.adjusted(0, 0, wider, 0);
+    const int gridFull = ArmyGrid_->horizontalHeader()->height() + ArmyGrid_->verticalHeader()->length()
+                         + 2 * ArmyGrid_->frameWidth();
+    int gridTaller = taller;
+    for (const auto &[widget, place] : widening_)
+        if (widget == ArmyGrid_)
+            gridTaller = std::min(taller, std::max(0, gridFull - place.height()));
+    const int catalogueTaller = taller - gridTaller;
+    PageControl1->setGeometry(catalogue.adjusted(0, 0, 0, catalogueTaller));
     for (const auto &[widget, place] : bottomStrip_)
         widget->setGeometry(place.translated(0, taller));
-    for (const auto &[widget, place] : widening_)
-        widget->setGeometry(place.adjusted(0, 0, wider, widget == ArmyGrid_ ? taller : 0));
+    for (const auto &[widget, place] : widening_) {
+        const int down = place.top() > catalogue.bottom() ? catalogueTaller : 0;
+        widget->setGeometry(place.translated(0, down).adjusted(0, 0, wider, widget == ArmyGrid_ ? gridTaller : 0));
+    }
     ArmyGrid_->setColumnWidthOf(armylist::kEquipmentColumn, kEquipmentWidth + wider);
 }
 
@@ -412,7 +429,9 @@ void TOrks::buildLayout(QWidget *client)
     catalogue_ = new widgets::Catalogue(client);
     connect(catalogue_, &widgets::Catalogue::pasteRequested, this, &TOrks::pasteRow);
     PageControl1 = catalogue_->pageControl();
-    PageControl1->setGeometry(104, 8, 481, 233);
+    PageControl1->setGeometry(kCataloguePlace);
+    auto *growth = new widgets::CatalogueGrowth(PageControl1, kCataloguePlace.size());
+    connect(catalogue_, &widgets::Catalogue::pagesMade, growth, &widgets::CatalogueGrowth::apply);
 
     bevel(client, "Bevel1", {8, 248, 577, 9}, QFrame::HLine, QFrame::Sunken);
 

@@ -50,6 +50,7 @@ class ArmyListModel;
 namespace app {
 class ArmyStatus;
 class FileDialogs;
+class FindController;
 class RecentLists;
 class RecoveryController;
 class WindowState;
@@ -76,6 +77,7 @@ public:
     app::RecoveryController *recovery() const { return recovery_; }
     app::FileDialogs *fileDialogs() const { return fileDialogs_; }
     app::ArmyStatus *armyStatus() const { return armyStatus_; }
+    app::FindController *finder() const { return find_; }
 
     const armylist::Document &document() const;
     // The grand total as the list gives it: the points, or "?" while a cost
@@ -187,4 +189,5 @@ private:
     app::RecoveryController *recovery_ = nullptr;
     app::FileDialogs *fileDialogs_ = nullptr;
     app::ArmyStatus *armyStatus_ = nullptr;
+    app::FindController *find_ = nullptr;
 };

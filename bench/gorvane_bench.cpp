@@ -6,6 +6,7 @@
 // Run from a Release build (see README.md). Offscreen unless QT_QPA_PLATFORM
 // says otherwise; under xvfb-run, start-up is measured on X11 as well.
 #include "../tests/gridtesting.h"
+#include "app/findcontroller.h"
 #include "app/mainwindow.h"
 #include "app/aboutbox.h"
 #include "print/reportform.h"
@@ -29,7 +30,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -776,6 +779,50 @@ void BM_CataloguePages(benchmark::State &state)
         notes().push_back("shown at start-up, counted in start-up: " + atStart.join(QStringLiteral(", ")).toStdString());
 }
 
+// ---- Find: one keystroke in the search field, to the painted list of matches ----
+
+void BM_FindKeystroke(benchmark::State &state)
+{
+    Gorvane app;
+    QLineEdit *field = app.orks.finder()->field();
+    QListView *popup = app.orks.finder()->popup();
+    // Each keystroke types the next letter of one of these, from an empty field.
+    const QStringList names{QStringLiteral("Kustom force field"), QStringLiteral("Lootas"),
+                            QStringLiteral("shoota"), QStringLiteral("Waaagh! banner"), QStringLiteral("big")};
+    qsizetype name = 0;
+    qsizetype typed = 0;
+    auto typeNext = [&] {
+        if (typed == names[name].size()) {
+            name = (name + 1) % names.size();
+            typed = 0;
+            field->clear();
+        }
+        const QString letter = names[name].mid(typed++, 1);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, letter);
+        QCoreApplication::sendEvent(field, &press);
+    };
+    field->setFocus();
+    // The first keystroke of a run also builds the index.
+    {
+        const Stopwatch watch;
+        typeNext();
+        settle(popup->viewport());
+        reportAgainstTarget("find: the first keystroke, building the index", watch.elapsed(), kFrameMs);
+    }
+    Samples samples;
+    for (auto _ : state) {
+        const Stopwatch watch;
+        typeNext();
+        if (popup->isVisible() && !settle(popup->viewport())) {
+            state.SkipWithError("the matches were not painted");
+            return;
+        }
+        samples.addTo(state, watch.elapsed());
+    }
+    popup->hide();
+    reportAgainstTarget("find: a keystroke, to the painted matches", samples.median(), kFrameMs);
+}
+
 // ---- Long cells -----------------------------------------------------------------
 
 std::string longCells(benchmark::State &state)
@@ -995,6 +1042,7 @@ int main(int argc, char **argv)
     timed(benchmark::RegisterBenchmark("Action/preview_first", BM_Preview, true), 5);
     timed(benchmark::RegisterBenchmark("Action/preview", BM_Preview, false), 20);
     timed(benchmark::RegisterBenchmark("Catalogue/first_visit_all_pages", BM_CataloguePages), 5);
+    timed(benchmark::RegisterBenchmark("Action/find_keystroke", BM_FindKeystroke), 200);
     timed(benchmark::RegisterBenchmark("LongCells/grid_repaint", BM_LongGridRepaint)
               ->Args({10000, 1})->Args({30000, 1})->Args({30000, 0}), 5);
     timed(benchmark::RegisterBenchmark("LongCells/sheet_pdf", BM_LongSheetPdf)

@@ -661,7 +661,7 @@ private Q_SLOTS:
         };
         QVERIFY(showEntry(&w, "EKM"));
         QCOMPARE(visibleChain(),
-                 (QStringList{"EKMCount", "EKMFrag", "EKMKrak", "EKMTankbusta", "EKMPaste", "ArmyGrid"}));
+                 (QStringList{"EKMFrag", "EKMKrak", "EKMTankbusta", "EKMCount", "EKMPaste", "ArmyGrid"}));
         QVERIFY(showPage(&w, {"Special Characters"}));
         QCOMPARE(visibleChain(), (QStringList{"SCGhazghkullPaste", "SCNazdregPaste", "SCZagstrukPaste",
                                               "SCGrotsnikPaste", "SCSnikrotPaste", "SCGutzmekPaste", "ArmyGrid"}));

@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -83,11 +85,15 @@ private Q_SLOTS:
     void growsAroundTheLayout_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<int>("wholeRows");  // -1: all 40
+        QTest::addColumn<int>("wholeRows");  // -1: more than 6, not all 40
         QTest::newRow("as laid out") << QSize() << 6;
         QTest::newRow("800 x 600") << QSize(800, 600) << -1;
         QTest::newRow("1000 x 1000") << QSize(1000, 1000) << 40;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 40;
     }
+    // The grid takes the added height until it shows all 40 rows, the
+    // catalogue the rest and the added width; the strip below the grid moves
+    // down with it, and the left column stays.
     void growsAroundTheLayout()
     {
         QFETCH(QSize, size);
@@ -107,23 +113,56 @@ private Q_SLOTS:
         const int wider = w.width() - laidOut.width();
         const int taller = w.height() - laidOut.height();
 
+        auto *catalogue = w.findChild<QWidget *>(QStringLiteral("PageControl1"));
+        const int catalogueTaller = catalogue->height() - 233;
+        QCOMPARE(catalogue->geometry(), QRect(104, 8, 481 + wider, 233 + catalogueTaller));
+        QVERIFY(catalogueTaller >= 0 && catalogueTaller <= taller);
         widgets::ArmyGrid *grid = w.grid();
-        QCOMPARE(grid->geometry(), QRect(8, 256, 577 + wider, 109 + taller));
+        QCOMPARE(grid->geometry(), QRect(8, 256 + catalogueTaller, 577 + wider, 109 + taller - catalogueTaller));
+        QCOMPARE(w.findChild<QWidget *>(QStringLiteral("Bevel1"))->geometry(),
+                 QRect(8, 248 + catalogueTaller, 577 + wider, 9));
         const int widths[] = {8, 92, 18, 18, 18, 18, 18, 18, 18, 18, 18, 258 + wider, 24, 18};
         for (int c = 0; c <= 13; ++c)
             QCOMPARE(gridtesting::columnWidthOf(grid, c), widths[c]);
         // The code column still starts at the right edge, out of sight.
         QCOMPARE(grid->columnViewportPosition(12), grid->viewport()->width());
-        // The catalogue keeps its place; the strip below the grid moves down with it.
-        QCOMPARE(w.findChild<QWidget *>(QStringLiteral("PageControl1"))->geometry(), QRect(104, 8, 481, 233));
         QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->geometry(), QRect(160, 370 + taller, 64, 25));
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("Total"))->geometry(), QRect(544, 405 + taller, 33, 13));
         QCOMPARE(w.findChild<QWidget *>(QStringLiteral("Bevel50"))->geometry(), QRect(8, 370 + taller, 145, 51));
+        QCOMPARE(w.findChild<QWidget *>(QStringLiteral("ArmyName"))->geometry(), QRect(8, 140, 89, 21));
         const int shown = wholeRowsShown(grid);
         if (wholeRows < 0)
             QVERIFY2(shown > 6 && shown < 40, qPrintable(QString::number(shown)));
         else
             QCOMPARE(shown, wholeRows);
+        // The catalogue grows only once the grid shows every row, and then
+        // the grid has no row's height of room to spare.
+        QCOMPARE(catalogueTaller > 0, shown == 40 && taller > 0);
+        if (catalogueTaller > 0)
+            QVERIFY(grid->viewport()->height() - 40 * grid->rowHeight(0) < grid->rowHeight(0));
+
+        // Inside it, the page controls take the growth, and the Warboss's
+        // list, with nothing beside it below the counters' box, grows down.
+        QCOMPARE(w.findChild<QWidget *>(QStringLiteral("Pages:HQ"))->geometry(),
+                 QRect(0, 0, 473 + wider, 204 + catalogueTaller));
+        QCOMPARE(w.findChild<QWidget *>(QStringLiteral("Pages:HQ/Warboss"))->geometry(),
+                 QRect(0, 0, 465 + wider, 175 + catalogueTaller));
+        auto *list = w.findChild<QListWidget *>(QStringLiteral("HQWBList"));
+        QCOMPARE(list->parentWidget()->geometry(), QRect(8, 0, 169, 141 + catalogueTaller));
+        QCOMPARE(list->geometry(), QRect(8, 16, 153, 116 + catalogueTaller));
+        QCOMPARE(w.findChild<QWidget *>(QStringLiteral("HQWBBoxSummary"))->geometry(), QRect(328, 96, 121, 45));
+        // A page made later grows too.
+        auto *top = w.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        top->setCurrentIndex(4);
+        auto *lateSecond = top->currentWidget()->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(lateSecond);
+        QCOMPARE(lateSecond->size(), QSize(473 + wider, 204 + catalogueTaller));
+        top->setCurrentIndex(0);
+        if (size == QSize(1920, 1080)) {
+            // Most of a wargear list shows at once, where 8 of its 26 items did.
+            const int rowHeight = list->sizeHintForRow(0);
+            QVERIFY2(list->viewport()->height() / rowHeight >= 18, qPrintable(QString::number(rowHeight)));
+        }
     }
 
     void sizeComesBackAtTheNextStart()

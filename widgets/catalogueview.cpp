@@ -4,6 +4,8 @@
 #include "catalogue/pagetree.h"
 #include "widgets/compactstyle.h"
 #include "widgets/entrypage.h"
+#include "widgets/pricedelegate.h"
+#include "widgets/screenorder.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -112,6 +114,7 @@ void Catalogue::buildTop(QWidget *topPage)
     if (topPage->isVisible())
         second->show();
     followInFocusChain(pageControl_, topPage);
+    Q_EMIT pagesMade();
 }
 
 void Catalogue::watchPageControl(QTabWidget *pages)
@@ -133,6 +136,20 @@ void Catalogue::buildAllPages()
         buildTop(top);
     for (auto it = entryPages_.cbegin(); it != entryPages_.cend(); ++it)
         build(it.key());
+}
+
+QWidget *Catalogue::showEntry(const catalogue::EntryDecl &decl)
+{
+    QWidget *entryPage = page(decl.page);
+    if (!entryPage)
+        return nullptr;
+    for (QWidget *shown = entryPage; shown && shown != pageControl_; shown = shown->parentWidget()) {
+        QWidget *stack = shown->parentWidget();
+        if (auto *pages = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
+            pages->setCurrentWidget(shown);
+    }
+    build(entryPage);
+    return entryPage;
 }
 
 bool Catalogue::eventFilter(QObject *watched, QEvent *event)
@@ -198,7 +215,11 @@ void Catalogue::build(QWidget *page)
     if (page->isVisible())
         for (QWidget *widget : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             widget->show();
-    followInFocusChain(slot->pages, page);
+    // Tab reads the page as the eye does; an entry alone on its page ends with its "Paste".
+    QWidget *paste = slot->entries.size() == 1 ? page->findChild<QWidget *>(slot->entries.front()->pasteName())
+                                               : nullptr;
+    followScreenOrder(slot->pages, page, paste);
+    Q_EMIT pagesMade();
 }
 
 void Catalogue::addEntry(const catalogue::EntryDecl &decl, QWidget *page)
@@ -217,6 +238,7 @@ void Catalogue::addEntry(const catalogue::EntryDecl &decl, QWidget *page)
             armylist::cell(row, armylist::kCostColumn) = e->points()->text();
         Q_EMIT pasteRequested(row);
     });
+    showOptionPrices(*e, this);
     entries_.push_back(std::move(entry));
 }
 

@@ -41,10 +41,15 @@ public:
     QWidget *page(const QStringList &path);
     // Makes the entries of every page not shown yet, as showing each would.
     void buildAllPages();
+    // Shows the page the entry stands on, its tab chosen at every level, and
+    // returns it with its controls made; null for an entry it does not show.
+    QWidget *showEntry(const catalogue::EntryDecl &decl);
 
 Q_SIGNALS:
     // "Paste" was clicked on an entry: its row, the cost as the points field reads.
     void pasteRequested(const armylist::Row &row);
+    // Page controls or an entry's controls were made.
+    void pagesMade();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
