@@ -133,8 +133,12 @@ private Q_SLOTS:
         QTest::newRow("05/06/2026 under de_DE") << "de_DE" << "05/06/2026" << QDate();
         QTest::newRow("05/06/2026 under ja_JP") << "ja_JP" << "05/06/2026" << QDate();
         QTest::newRow("1/2/3 under de_DE") << "de_DE" << "1/2/3" << QDate();
-        // "Mar" is May in one locale.
-        QTest::newRow("month name two locales read differently") << "de_DE" << "17 Mar 2026" << QDate();
+        // Listopad is November in Polish and Czech, October in Croatian.
+        QTest::newRow("month name two locales read differently") << "de_DE" << "17 listopad 2026" << QDate();
+        // "Mar" is May in Teso; the C locale's forms, as a system without a
+        // locale set writes dates, come before the other locales' names.
+        QTest::newRow("C locale's short form under de_DE") << "de_DE" << "9 Mar 2024" << QDate(2024, 3, 9);
+        QTest::newRow("C locale's long form under de_DE") << "de_DE" << "Saturday, 9 March 2024" << QDate(2024, 3, 9);
         QTest::newRow("another locale's two-digit year") << "en_US" << "17.12.26" << QDate();
         QTest::newRow("no such day in any form") << "en_US" << "31.02.2026" << QDate();
         QTest::newRow("no such month") << "en_US" << "13/40/2026" << QDate();
