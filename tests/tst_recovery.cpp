@@ -67,7 +67,7 @@ private Q_SLOTS:
             QVERIFY(state_.isValid());
             qputenv("XDG_STATE_HOME", state_.path().toLocal8Bit());
         }
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     }
 
     void init()
