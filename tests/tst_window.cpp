@@ -84,8 +84,9 @@ private Q_SLOTS:
 
     void init()
     {
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("gorvane"), QStringLiteral("gorvane"))
-            .clear();
+        // No settings at all; and nothing a test put in their place (a pipe
+        // there would keep even QSettings here waiting).
+        QVERIFY(QDir(config_.filePath(QStringLiteral("gorvane"))).removeRecursively());
     }
 
     void growsAroundTheLayout_data()
