@@ -12,8 +12,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <optional>
@@ -288,6 +290,27 @@ void useOffscreenPlatform(int &argc, char **&argv, std::vector<char *> &storage)
     storage.push_back(nullptr);
     argv = storage.data();
     qInstallMessageHandler(quietAboutTheSession);
+}
+
+PrivateRuntimeFolder::PrivateRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    // Made with mode 0700, as Qt wants a runtime folder to be.
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/gorvane-runtime-XXXXXX"));
+    if (!dir.isValid())
+        return;
+    dir.setAutoRemove(false);
+    path_ = dir.path();
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path_));
+}
+
+PrivateRuntimeFolder::~PrivateRuntimeFolder()
+{
+    if (path_.isEmpty())
+        return;
+    QDir(path_).removeRecursively();
+    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 bool hasDisplay(const QStringList &arguments)

@@ -49,6 +49,22 @@ bool isConversion(Action action);
 // option; `storage` keeps the remaining pointers alive.
 void useOffscreenPlatform(int &argc, char **&argv, std::vector<char *> &storage);
 
+// Without XDG_RUNTIME_DIR Qt makes a runtime folder of its own in the
+// temporary folder ($TMPDIR/runtime-<user>) and leaves it there. A conversion
+// gets a private one instead, made before the application object and removed
+// with everything in it when this goes; with XDG_RUNTIME_DIR set it does nothing.
+class PrivateRuntimeFolder
+{
+public:
+    PrivateRuntimeFolder();
+    ~PrivateRuntimeFolder();
+    PrivateRuntimeFolder(const PrivateRuntimeFolder &) = delete;
+    PrivateRuntimeFolder &operator=(const PrivateRuntimeFolder &) = delete;
+
+private:
+    QString path_;
+};
+
 // Whether the window has a display to go on: the platform asked for (by
 // -platform or QT_QPA_PLATFORM) or the session's X11 or Wayland display.
 // Without one, Qt would abort while making the application object.

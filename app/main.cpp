@@ -39,6 +39,7 @@ int main(int argc, char *argv[])
     if (app::cli::isConversion(request.action)) {
         std::vector<char *> withoutPlatform;
         app::cli::useOffscreenPlatform(argc, argv, withoutPlatform);
+        const app::cli::PrivateRuntimeFolder runtime;  // outlives the application object
         QApplication application(argc, argv);
         QTextStream errors(stderr);
         return app::cli::convert(request, errors);

@@ -2,6 +2,7 @@
 
 #include "app/messagebox.h"
 #include "app/windowstate.h"
+#include "armylist/armylist.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,6 +16,9 @@ namespace app {
 namespace {
 
 const QString kKey = QStringLiteral("recentFiles");
+// No system opens a longer path; a longer entry is no list, however it got
+// into the settings, and is dropped rather than shown.
+constexpr qsizetype kLongestPath = 4096;
 
 } // namespace
 
@@ -33,7 +37,9 @@ QStringList RecentLists::files() const
 {
     if (toWrite_)
         return *toWrite_;
-    return state_.settings().value(kKey).toStringList().mid(0, kCount);
+    QStringList kept = state_.settings().value(kKey).toStringList();
+    kept.removeIf([](const QString &path) { return path.isEmpty() || path.size() > kLongestPath; });
+    return kept.mid(0, kCount);
 }
 
 void RecentLists::setFiles(const QStringList &recent)
@@ -76,8 +82,9 @@ void RecentLists::fillMenu()
     const QStringList recent = files();
     for (const QString &path : recent) {
         const QFileInfo file(path);
-        QAction *action = menu_->addAction(file.fileName());
-        action->setToolTip(QDir::toNativeSeparators(file.absolutePath()));
+        // Shown as every quoted text is, cut after its first hundred characters.
+        QAction *action = menu_->addAction(armylist::quotedExcerpt(file.fileName()));
+        action->setToolTip(armylist::quotedExcerpt(QDir::toNativeSeparators(file.absolutePath())));
         action->setData(path);
         connect(action, &QAction::triggered, this, [this, path] { open(path); });
     }
@@ -95,7 +102,8 @@ void RecentLists::open(const QString &path)
         QStringList recent = files();
         recent.removeAll(path);
         setFiles(recent);
-        showMessage(window_, tr("The army list %1 no longer exists; it was taken off the recent lists.").arg(path));
+        showMessage(window_, tr("The army list %1 no longer exists; it was taken off the recent lists.")
+                                 .arg(armylist::quotedExcerpt(path)));
         return;
     }
     Q_EMIT openRequested(path);

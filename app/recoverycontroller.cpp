@@ -37,12 +37,18 @@ void RecoveryController::enable()
     connect(model_, &armylist::ArmyListModel::listChanged, this, &RecoveryController::writeSoon);
     connect(model_, &armylist::ArmyListModel::filePathChanged, this, &RecoveryController::writeSoon);
     connect(model_, &armylist::ArmyListModel::modifiedChanged, this, [this](bool modified) {
-        if (!modified)
+        if (!modified) {
             store_->removeCopy();  // what is saved needs no copy
-        else
+            dropRestoredCopy();
+        } else {
             writeSoon();
+        }
     });
-    if (model_->isModified())
+    // A list just restored has no copy of this program's yet: it is written
+    // at once, and the copy it came from goes only when that is done.
+    if (!restoredCopy_.isEmpty())
+        write();
+    else if (model_->isModified())
         timer_->start();
 }
 
@@ -56,16 +62,27 @@ void RecoveryController::write()
 {
     if (!store_)
         return;
-    if (model_->isModified())
-        store_->write(model_->document(), model_->filePath());
-    else
+    if (model_->isModified()) {
+        if (store_->write(model_->document(), model_->filePath()))
+            dropRestoredCopy();  // the list is safe in this program's own copy now
+    } else {
         store_->removeCopy();
+        dropRestoredCopy();
+    }
+}
+
+void RecoveryController::dropRestoredCopy()
+{
+    if (!restoredCopy_.isEmpty())
+        QFile::remove(restoredCopy_);
+    restoredCopy_.clear();
 }
 
 void RecoveryController::finish()
 {
     if (store_)
         store_->finish();
+    dropRestoredCopy();
 }
 
 bool RecoveryController::offer()
@@ -99,10 +116,14 @@ bool RecoveryController::offer()
             model_->replaceDocument(recovered.document, {model_->document(), true});
             model_->setFilePath(recovered.listPath);
             undoStack_->clear();
+            // The copy stays until this program's own copy of the list is
+            // written: a kill in between still leaves it to offer.
+            restoredCopy_ = copy;
             if (timer_)
                 write();
+        } else {
+            QFile::remove(copy);
         }
-        QFile::remove(copy);
         return restoring;
     }
     return false;

@@ -4,6 +4,7 @@
 // that died left. A restored list is where the window's undo history begins.
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -42,12 +43,15 @@ public:
 private:
     void write();
     void writeSoon();
+    void dropRestoredCopy();
 
     armylist::ArmyListModel *model_;
     QUndoStack *undoStack_;
     QWidget *window_;
     std::unique_ptr<files::RecoveryStore> store_;
     QTimer *timer_ = nullptr;
+    // The copy a list was restored from, kept until this program's own is written.
+    QString restoredCopy_;
 };
 
 } // namespace app

@@ -1,15 +1,66 @@
 #include "app/windowstate.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWidget>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 
 namespace {
 
 const QString kGeometryKey = QStringLiteral("window/geometry");
+
+// Where the settings are kept, as QSettings places a user's settings.
+QString settingsPlace()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/gorvane/gorvane.ini");
+}
+
+enum class Place { Usable, LinkToFile, Unusable };
+
+// Only a regular file, or nothing yet, is read and replaced. A pipe there
+// would hang the start on reading, and QSettings replaces whatever is there
+// when it writes (a device a link leads to included).
+Place placeOf(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return Place::Usable;  // nothing there yet (or no way to it: nothing is read or written then)
+    if (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) == 0 && S_ISREG(info.st_mode))
+        return Place::LinkToFile;
+    return Place::Unusable;
+}
+
+// The bytes of the regular file a link leads to, read without waiting on
+// anything put there in the meantime.
+QByteArray regularFileBytes(const QString &path)
+{
+    constexpr qsizetype kMostBytes = 1024 * 1024;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        char buffer[16 * 1024];
+        ssize_t got = 0;
+        while (bytes.size() < kMostBytes && (got = ::read(fd, buffer, sizeof buffer)) > 0)
+            bytes.append(buffer, got);
+    }
+    ::close(fd);
+    return bytes;
+}
 
 } // namespace
 
@@ -23,9 +74,33 @@ WindowState::~WindowState() = default;
 
 QSettings &WindowState::settings()
 {
-    if (!settings_)
-        settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                QStringLiteral("gorvane"), QStringLiteral("gorvane"));
+    if (settings_)
+        return *settings_;
+    const QString place = settingsPlace();
+    const Place kind = placeOf(place);
+    if (kind == Place::Usable) {
+        settings_ = std::make_unique<QSettings>(place, QSettings::IniFormat);
+        return *settings_;
+    }
+    // Kept in a file of this run's own instead, never written back: the
+    // place is neither replaced nor written through a link.
+    aside_ = std::make_unique<QTemporaryDir>();
+    const QString copy = aside_->isValid() ? aside_->filePath(QStringLiteral("gorvane.ini")) : QString();
+    if (kind == Place::LinkToFile) {
+        QFile file(copy);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(regularFileBytes(place));
+        qWarning("%s", qPrintable(QCoreApplication::translate(
+                           "app", "gorvane: the settings file %1 is a link; its settings are used, but "
+                                  "changes to them are not kept")
+                                      .arg(place)));
+    } else {
+        qWarning("%s", qPrintable(QCoreApplication::translate(
+                           "app", "gorvane: the settings file %1 is not a regular file; starting with the "
+                                  "default settings, which are not kept")
+                                      .arg(place)));
+    }
+    settings_ = std::make_unique<QSettings>(copy, QSettings::IniFormat);
     return *settings_;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QSettings;
+class QTemporaryDir;
 class QWidget;
 
 namespace app {
@@ -20,9 +21,12 @@ public:
     explicit WindowState(QWidget *window);
     ~WindowState() override;
 
-    // $XDG_CONFIG_HOME/gorvane/gorvane.conf, one object for the window's life:
+    // $XDG_CONFIG_HOME/gorvane/gorvane.ini, one object for the window's life:
     // what is set is written once the window is idle or closed, never while
-    // the user waits for something else.
+    // the user waits for something else. When something other than a regular
+    // file stands there (a pipe, a device, a folder, a link) that is said on
+    // standard error and left as it is: the settings are the defaults, or
+    // those of the file a link leads to, and are not kept.
     QSettings &settings();
 
     // Puts the window where the user left it; false when nothing was kept.
@@ -34,7 +38,8 @@ protected:
 
 private:
     QWidget *window_;
-    std::unique_ptr<QSettings> settings_;  // made on first use
+    std::unique_ptr<QTemporaryDir> aside_;  // holds the settings when their place cannot
+    std::unique_ptr<QSettings> settings_;   // made on first use
     bool placed_ = false;
 };
 

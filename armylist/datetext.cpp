@@ -244,48 +244,82 @@ struct OtherForms {
     // week), found by the skeleton of the text.
     std::vector<Form> numeric;
     QHash<QString, std::vector<int>> numericOfSkeleton;
+    // Every locale's short form with a four-digit year, as a file's date line
+    // is written; those of digits also found by their skeleton.
+    std::vector<Form> shortNamed;
+    std::vector<Form> shortNumeric;
+    QHash<QString, std::vector<int>> shortNumericOfSkeleton;
 };
+
+// What tells two locales' readings of a form apart: its digits, and the names it uses.
+QString formKey(const QString &format, const QList<Section> &parts, const QLocale &locale)
+{
+    QString key = format + u'\x1f' + locale.zeroDigit();
+    const auto month = std::find_if(parts.cbegin(), parts.cend(), isMonthName);
+    if (month != parts.cend()) {
+        const auto type = month->count == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+        for (int m = 1; m <= 12; ++m)
+            key += u'\x1e' + locale.monthName(m, type).toLower();
+    }
+    const auto weekday = std::find_if(parts.cbegin(), parts.cend(), isWeekday);
+    if (weekday != parts.cend()) {
+        const auto type = weekday->count == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+        for (int d = 1; d <= 7; ++d)
+            key += u'\x1f' + locale.dayName(d, type);
+    }
+    return key;
+}
+
+// The forms a locale writes dates in, each with a four-digit year: its short
+// and long forms, also without the day of the week, with long or short month names.
+QStringList formsOf(const QLocale &locale)
+{
+    QStringList formats;
+    for (const QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        const QString format = withFourDigitYear(locale.dateFormat(type));
+        const QList<Section> parts = sections(format);
+        const QString bare = withoutWeekday(parts);
+        formats << format << bare;
+        if (std::any_of(parts.cbegin(), parts.cend(), isMonthName))
+            formats << withOtherMonthName(parts) << withOtherMonthName(sections(bare));
+    }
+    formats.removeDuplicates();
+    return formats;
+}
 
 OtherForms buildOtherForms()
 {
     OtherForms forms;
     QSet<QString> seen;
-    const QList<QLocale> locales =
+    QSet<QString> seenShort;
+    // The C locale is no territory's, but it is what a system without a locale
+    // set (a container, a minimal install) writes dates in.
+    QList<QLocale> locales =
         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    locales.prepend(QLocale::c());
     for (const QLocale &locale : locales) {
-        QStringList formats;
-        for (const QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
-            const QString format = withFourDigitYear(locale.dateFormat(type));
-            const QList<Section> parts = sections(format);
-            const QString bare = withoutWeekday(parts);
-            formats << format << bare;
-            if (std::any_of(parts.cbegin(), parts.cend(), isMonthName))
-                formats << withOtherMonthName(parts) << withOtherMonthName(sections(bare));
+        const QString shortFormat = withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+        const QList<Section> shortParts = sections(shortFormat);
+        if (const QString key = formKey(shortFormat, shortParts, locale); !seenShort.contains(key)) {
+            seenShort.insert(key);
+            if (std::any_of(shortParts.cbegin(), shortParts.cend(), isMonthName)) {
+                forms.shortNamed.push_back({locale, shortFormat});
+            } else {
+                const int index = int(forms.shortNumeric.size());
+                forms.shortNumeric.push_back({locale, shortFormat});
+                for (const QString &rest : skeletons(shortParts, locale))
+                    forms.shortNumericOfSkeleton[rest].push_back(index);
+            }
         }
-        formats.removeDuplicates();
 
-        for (const QString &format : std::as_const(formats)) {
+        for (const QString &format : formsOf(locale)) {
             const QList<Section> parts = sections(format);
-            const auto month = std::find_if(parts.cbegin(), parts.cend(), isMonthName);
-            const auto weekday = std::find_if(parts.cbegin(), parts.cend(), isWeekday);
-            // Two locales read a form alike when they share its digits and the names it uses.
-            QString key = format + u'\x1f' + locale.zeroDigit();
-            QStringList names;
-            if (month != parts.cend()) {
-                const auto type = month->count == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
-                for (int m = 1; m <= 12; ++m)
-                    names << locale.monthName(m, type).toLower();
-                key += u'\x1f' + names.join(u'\x1e');
-            }
-            if (weekday != parts.cend()) {
-                const auto type = weekday->count == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
-                for (int d = 1; d <= 7; ++d)
-                    key += u'\x1f' + locale.dayName(d, type);
-            }
+            const QString key = formKey(format, parts, locale);
             if (seen.contains(key))
                 continue;
             seen.insert(key);
 
+            const auto month = std::find_if(parts.cbegin(), parts.cend(), isMonthName);
             if (month == parts.cend()) {
                 const int index = int(forms.numeric.size());
                 forms.numeric.push_back({locale, format});
@@ -295,6 +329,10 @@ OtherForms buildOtherForms()
             }
             const int index = int(forms.named.size());
             forms.named.push_back({locale, format});
+            const auto type = month->count == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+            QStringList names;
+            for (int m = 1; m <= 12; ++m)
+                names << locale.monthName(m, type).toLower();
             names.removeDuplicates();
             for (const QString &name : std::as_const(names)) {
                 if (name.isEmpty())
@@ -354,6 +392,20 @@ std::optional<QDate> parseWithMonthNames(const QString &text)
     return agreedDate(text, forms.named, candidates);
 }
 
+// The C locale's forms, read before those of every locale: where its month
+// names mean another month somewhere ("Mar" is May in Teso), a list written
+// on a system without a locale set would otherwise never open elsewhere.
+std::optional<QDate> parseCForms(const QString &text)
+{
+    static const QStringList forms = formsOf(QLocale::c());
+    for (const QString &format : forms) {
+        const QDate date = QLocale::c().toDate(text, format);
+        if (date.isValid())
+            return date;
+    }
+    return std::nullopt;
+}
+
 std::optional<QDate> parseNumeric(const QString &text)
 {
     const OtherForms &forms = otherForms();
@@ -398,9 +450,49 @@ std::optional<QDate> parseDateText(const QString &text, QDate today, const QLoca
     // is not searched for month names at every place.
     if (text.size() > kLongestDateText)
         return std::nullopt;
+    if (const std::optional<QDate> date = parseCForms(text))
+        return date;
     if (const std::optional<QDate> date = parseWithMonthNames(text))
         return date;
     return parseNumeric(text);
+}
+
+bool someShortFormReads(const QString &text, QDate date)
+{
+    if (!date.isValid() || text.size() > kLongestDateText)
+        return false;
+    if (parseIsoDate(text) == date)
+        return true;
+    const OtherForms &forms = otherForms();
+    auto reads = [&text, date](const Form &form) { return form.locale.toDate(text, form.format) == date; };
+    if (const auto numeric = forms.shortNumericOfSkeleton.constFind(skeleton(text));
+        numeric != forms.shortNumericOfSkeleton.cend()) {
+        for (const int i : *numeric)
+            if (reads(forms.shortNumeric[i]))
+                return true;
+    }
+    return std::any_of(forms.shortNamed.cbegin(), forms.shortNamed.cend(), reads);
+}
+
+QList<QDate> numericReadings(const QString &text)
+{
+    QList<QDate> dates;
+    const bool numeric = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); })
+                         && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+    if (!numeric || text.size() > kLongestDateText)
+        return dates;
+    const OtherForms &forms = otherForms();
+    const auto candidates = forms.numericOfSkeleton.constFind(skeleton(text));
+    if (candidates == forms.numericOfSkeleton.cend())
+        return dates;
+    for (const int i : *candidates) {
+        const Form &form = forms.numeric[i];
+        const QDate date = form.locale.toDate(text, form.format);
+        if (date.isValid() && !dates.contains(date))
+            dates.append(date);
+    }
+    std::sort(dates.begin(), dates.end());
+    return dates;
 }
 
 QString notADateMessage(const QString &text)

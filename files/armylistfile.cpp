@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace files {
@@ -62,11 +63,53 @@ void appendLine(QByteArray &out, const QString &value)
     out += kLineEnd;
 }
 
+bool withinRange(QDate date, const ReadContext &context)
+{
+    return date >= context.earliest && date <= context.latest;
+}
+
+// The list's date from its date line and, when there is one, the DATE line
+// after END. Line 6 is written in the writer's short form, which another
+// locale may read with day and month swapped ("05/03/2024"); the DATE line
+// says which was meant. It counts only while line 6 still reads as that date
+// in some locale's short form: a line 6 changed by hand (or by another
+// program, which keeps the lines after END as they were) wins over it.
+void takeDate(ReadResult &result, const QString &line, const std::optional<QDate> &isoDate,
+              const ReadContext &context)
+{
+    if (isoDate && withinRange(*isoDate, context) && armylist::someShortFormReads(line, *isoDate)) {
+        result.document.date = *isoDate;
+        return;
+    }
+    // A date the window cannot hold is no reason to refuse the army: the
+    // list is taken over and the date the window had stays.
+    const std::optional<QDate> date = armylist::parseDateText(line, context.today, context.locale);
+    if (!date || !withinRange(*date, context)) {
+        result.dateUnread = true;
+        result.message = dateUnreadMessage(line);
+        return;
+    }
+    result.document.date = *date;
+    // Day and month may have been meant the other way round: the list opens
+    // with this computer's reading, and says which others there are.
+    QList<QDate> readings;
+    for (const QDate &other : armylist::numericReadings(line))
+        if (withinRange(other, context))
+            readings << other;
+    if (readings.size() > 1 || (readings.size() == 1 && readings.first() != *date)) {
+        if (!readings.contains(*date))
+            readings << *date;
+        std::sort(readings.begin(), readings.end());
+        result.message = ambiguousDateMessage(line, readings, *date, context.locale);
+    }
+}
+
 } // namespace
 
 ExtraLines extraLinesOf(const armylist::Document &document)
 {
     ExtraLines extras;
+    extras.date = document.date;
     extras.limit = document.pointsLimit;
     extras.chart = document.chart;
     return extras;
@@ -168,18 +211,10 @@ ReadResult readArmyList(const QByteArray &bytes, const armylist::Document &curre
         result.document.name = in.last();
     if (in.read())
         result.document.author = in.last();
-    if (in.read()) {
-        // A date the window cannot hold is no reason to refuse the army: the
-        // list is taken over and the date the window had stays.
-        const std::optional<QDate> date =
-            armylist::parseDateText(in.last(), context.today, context.locale);
-        if (date && *date >= context.earliest && *date <= context.latest) {
-            result.document.date = *date;
-        } else {
-            result.dateUnread = true;
-            result.message = dateUnreadMessage(in.last());
-        }
-    }
+    // The date is taken once the DATE line after END is known.
+    std::optional<QString> dateLine;
+    if (in.read())
+        dateLine = in.last();
 
     // The grid is not cleared first: a cell changes only when a line is read for it.
     bool more = true;
@@ -194,6 +229,8 @@ ReadResult readArmyList(const QByteArray &bytes, const armylist::Document &curre
     in.read();
     if (in.last() != kEnd) {
         result.cutShort = true;
+        if (dateLine)
+            takeDate(result, *dateLine, std::nullopt, context);
         if (!result.message.isEmpty())
             result.message += u'\n';
         result.message += unexpectedEndMessage();
@@ -204,6 +241,8 @@ ReadResult readArmyList(const QByteArray &bytes, const armylist::Document &curre
     while (in.read())
         after << in.last();
     result.extras = readExtraLines(after);
+    if (dateLine)
+        takeDate(result, *dateLine, result.extras.date, context);
     result.document.pointsLimit = result.extras.limit;
     result.document.chart = result.extras.chart;
     return result;
@@ -229,6 +268,21 @@ QString unknownVersionMessage(const QString &path)
 QString unexpectedEndMessage()
 {
     return QStringLiteral("Unexpected end of file.");
+}
+
+QString ambiguousDateMessage(const QString &dateLine, const QList<QDate> &readings, QDate read,
+                             const QLocale &locale)
+{
+    const QString format = QStringLiteral("d MMMM yyyy");
+    QStringList named;
+    for (const QDate &date : readings)
+        named << locale.toString(date, format);
+    const QString last = named.isEmpty() ? QString() : named.takeLast();
+    const QString all = named.isEmpty()
+                            ? last
+                            : QCoreApplication::translate("files", "%1 or %2").arg(named.join(QStringLiteral(", ")), last);
+    return QCoreApplication::translate("files", "The date '%1' can be read as %2; it was read as %3.")
+        .arg(armylist::quotedExcerpt(dateLine), all, locale.toString(read, format));
 }
 
 QString dateUnreadMessage(const QString &dateLine)

@@ -51,7 +51,7 @@ struct ReadContext {
 struct ReadResult {
     // The present document with everything that was read put in; the rest as it was.
     armylist::Document document;
-    QString message;  // to show once reading is done; empty when all went well
+    QString message;  // to show once reading is done; empty when there is nothing to say
     // The date line was there but gave no date the window can hold: the rest of
     // the list was taken over and the date kept as it was, so the list shown is
     // not the file's and counts as changed.
@@ -78,6 +78,11 @@ struct ReadResult {
 // list: everything else is read as usual, the date stays as it was, and the
 // message says so (dateUnreadMessage, followed on a new line by
 // unexpectedEndMessage when the file is also short).
+// The DATE line after "END" gives the date whenever the date line reads as
+// that date in some locale's short form (armylist::someShortFormReads), so a
+// list keeps its day and month between locales. Without it, a date line of
+// digits that other locales read as another date is read in the locale's own
+// form, and the message names every reading (ambiguousDateMessage).
 ReadResult readArmyList(const QByteArray &bytes, const armylist::Document &current,
                         const ReadContext &context = {});
 
@@ -94,5 +99,9 @@ QString unknownVersionMessage(const QString &path);
 QString unexpectedEndMessage();
 // The date line is quoted as armylist::quotedExcerpt gives it.
 QString dateUnreadMessage(const QString &dateLine);
+// A date line that other locales read as other dates: every reading, earliest
+// first, and the one taken, named in the locale's words.
+QString ambiguousDateMessage(const QString &dateLine, const QList<QDate> &readings, QDate read,
+                             const QLocale &locale = QLocale());
 
 } // namespace files

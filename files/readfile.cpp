@@ -20,9 +20,13 @@ namespace files {
 
 namespace {
 
-// Once this many CR and LF bytes are in, at least kWrittenLineCount lines are
-// complete (a line end takes one or two of them), and no version uses more.
-constexpr qsizetype kEnoughLineEndBytes = 2 * qsizetype(kWrittenLineCount) + 1;
+// Gorvane's own lines after END at most: DATE, LIMIT, CHART, FILE and a UNIT
+// line for each row (files/listextras.h).
+constexpr qsizetype kMostExtraLines = 4 + armylist::kRows;
+// Once this many CR and LF bytes are in, at least kWrittenLineCount lines and
+// the lines after END are complete (a line end takes one or two of them), and
+// no version uses more.
+constexpr qsizetype kEnoughLineEndBytes = 2 * (qsizetype(kWrittenLineCount) + kMostExtraLines) + 1;
 
 class Collector
 {

@@ -14,7 +14,8 @@ namespace files {
 inline constexpr qsizetype kMaxFileBytes = qsizetype(16) * 1024 * 1024;
 
 struct FileBytes {
-    // Every byte of the file, or at least all of its first 527 lines.
+    // Every byte of the file, or at least all of its first 527 lines and
+    // the lines Gorvane keeps after them.
     QByteArray bytes;
     // The message to show instead when the file cannot be read; empty when it was.
     QString error;

@@ -7,6 +7,10 @@
 // A copy is an army-list file of version "41" (so a user can also open it
 // by hand) whose extra lines after "END" add a FILE line: the path of the
 // list's own file, if it had one.
+//
+// The folder is the user's alone (mode 0700); a copy is written beside its
+// name and renamed over it, so a link at that name is replaced, not written
+// through; only regular files of the user's own are offered back.
 
 #include "armylist/armylist.h"
 
@@ -44,12 +48,13 @@ public:
     QString copyPath() const { return copyPath_; }
 
     // Copies left by programs that died, newest first. Their stale locks are
-    // taken away, so each is offered once per start.
+    // taken away, so each is offered once per start; so are the locks and the
+    // half-written copies such programs left without a copy.
     static QList<QString> orphans();
 
     struct Recovered {
         armylist::Document document;
-        QString listPath;
+        QString listPath;  // empty unless the FILE line names a regular file of the user's own
         QString error;  // why the copy cannot be used; empty when it can
     };
     // Reads a copy over `fresh` (the list of a new window).

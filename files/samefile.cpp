@@ -12,8 +12,13 @@ bool isSameFile(const QString &a, const QString &b)
 {
     if (a.isEmpty() || b.isEmpty())
         return false;
+    // Canonical paths are empty for a name that does not exist. Letter case
+    // is not compared: a case-insensitive file system (a USB stick, a folder
+    // shared with another system) leads both spellings to one file and may
+    // even give each its own inode number. Two existing names that differ
+    // only in case are taken for the same file wherever they are.
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    if (!canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath())
+    if (!canonicalA.isEmpty() && canonicalA.compare(QFileInfo(b).canonicalFilePath(), Qt::CaseInsensitive) == 0)
         return true;
     struct stat first{};
     struct stat second{};

@@ -7,22 +7,39 @@ namespace files {
 namespace {
 
 // A spreadsheet takes a cell that begins with "=", "+", "@" or "-" for a
-// formula, and a formula in a received file can fetch data or start programs.
-// The catalogue's own texts begin with "- " ("- Nob") or "-<digits> " ("-5
-// Nobs"), and a profile value may be "-" alone: those read as text already.
+// formula (some also after a leading tab or CR, and with the full-width
+// forms of these signs), and a formula in a received file can fetch data or
+// start programs. The catalogue's own texts begin with "- " ("- Nob") or
+// "-<digits> " ("-5 Nobs") followed by a word, and a profile value may be
+// "-" alone: those read as text already. "-2 +cmd|..." does not.
 bool mightBeFormula(const QString &text)
 {
     if (text.isEmpty())
         return false;
-    const QChar first = text.front();
-    if (first == u'=' || first == u'+' || first == u'@')
+    switch (text.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'@':
+    case u'\t':
+    case u'\r':
+    case u'\uFF1D':  // full-width = + @ -
+    case u'\uFF0B':
+    case u'\uFF20':
+    case u'\uFF0D':
         return true;
-    if (first != u'-' || text.size() == 1)
+    case u'-':
+        break;
+    default:
+        return false;
+    }
+    if (text.size() == 1)
         return false;
     qsizetype i = 1;
     while (i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9')
         ++i;
-    return i == text.size() || text.at(i) != u' ';
+    if (i == text.size() || text.at(i) != u' ')
+        return true;
+    return !(i + 1 < text.size() && text.at(i + 1).isLetter());
 }
 
 QString skvLine(const QStringList &fields)

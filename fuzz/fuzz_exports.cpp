@@ -11,6 +11,7 @@
 #include "armylisttesting.h"
 
 #include <QGuiApplication>
+#include <QStringDecoder>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -64,18 +65,23 @@ QString text(FuzzedDataProvider &in)
 }
 
 // A text as a UTF-8 file holds it: Qt's encoder leaves out a lone surrogate,
-// which no cell gets from a file or a keyboard anyway.
+// which no cell gets from a file or a keyboard anyway. A leading U+FEFF is a
+// character of the cell, not a byte-order mark: it is kept, as the writer keeps it
+// and as a reader finds it in the middle of the file.
 QString storable(const QString &text)
 {
-    return QString::fromUtf8(text.toUtf8());
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8(text.toUtf8());
 }
 
 // Whether a spreadsheet would run the text as a formula: it begins with "=",
-// "+" or "@", or with "-" unless that is all there is or a blank follows it,
-// alone or after digits ("- Nob", "-5 Nobs" read as text).
+// "+", "@", a tab, a CR or a full-width "=", "+", "@" or "-"; or with "-"
+// unless that is all there is or a blank and a letter follow it, alone or
+// after digits ("- Nob", "-5 Nobs" read as text, "-2 +x" does not).
 bool runAsFormula(const QString &text)
 {
-    if (text.startsWith(u'=') || text.startsWith(u'+') || text.startsWith(u'@'))
+    static const QString signs = QStringLiteral("=+@\t\r\uFF1D\uFF0B\uFF20\uFF0D");
+    if (!text.isEmpty() && signs.contains(text.front()))
         return true;
     if (!text.startsWith(u'-') || text.size() == 1)
         return false;
@@ -84,7 +90,8 @@ bool runAsFormula(const QString &text)
     const bool digitsThenBlank =
         blank >= 0 && std::all_of(rest.begin(), rest.begin() + blank,
                                   [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; });
-    return !digitsThenBlank;
+    const bool thenALetter = digitsThenBlank && blank + 1 < rest.size() && rest.at(blank + 1).isLetter();
+    return !thenALetter;
 }
 
 // A field as a spreadsheet reads it back: the text as the file holds it, after

@@ -111,6 +111,48 @@ QString difference(const Document &actual, const Document &expected)
 } // namespace
 
 Q_DECLARE_METATYPE(armylist::Document)
+Q_DECLARE_METATYPE(files::ExtraLines)
+
+namespace {
+
+// The lines of a block as the reader gets them: split at CR LF, decoded.
+QStringList blockLines(const QByteArray &bytes)
+{
+    QStringList lines;
+    for (const QByteArray &line : bytes.split('\n'))
+        if (!line.isEmpty())
+            lines << QString::fromUtf8(line.endsWith('\r') ? line.chopped(1) : line);
+    return lines;
+}
+
+QString describe(const files::ExtraLines &e)
+{
+    QStringList units;
+    for (const files::UnitLine &u : e.units)
+        units << QString::number(u.row) + u':' + u.recipe;
+    return QStringLiteral("date %1, limit %2, chart %3, units [%4], file \"%5\"")
+        .arg(e.date ? e.date->toString(Qt::ISODate) : QStringLiteral("none"))
+        .arg(e.limit)
+        .arg(e.chart == armylist::Chart::None ? QStringLiteral("none") : QStringLiteral("standard"))
+        .arg(units.join(u' '), e.file);
+}
+
+#define COMPARE_EXTRAS(actual, expected)                                                      \
+    QVERIFY2((actual) == (expected),                                                         \
+             qPrintable(QStringLiteral("got ") + describe(actual) + QStringLiteral("\nexpected ") + describe(expected)))
+
+files::ExtraLines everyKey()
+{
+    files::ExtraLines e;
+    e.date = QDate(2024, 3, 5);
+    e.limit = 1750;
+    e.chart = armylist::Chart::None;
+    e.units = {{3, QStringLiteral("HQWB 1;0;2")}, {12, QStringLiteral("TRBO  two blanks ")}};
+    e.file = QStringLiteral("/home/jürgen/my lists/Da Boyz.gvr");
+    return e;
+}
+
+} // namespace
 
 class TestArmyListFile : public QObject
 {
@@ -135,6 +177,14 @@ private Q_SLOTS:
     void betweenLocales();
     void dateLeftAsItWas_data();
     void dateLeftAsItWas();
+    void extraLinesWritten();
+    void extraLinesRead_data();
+    void extraLinesRead();
+    void extraLinesThroughTheFile();
+    void dateLineAfterEnd_data();
+    void dateLineAfterEnd();
+    void swappingLocales_data();
+    void swappingLocales();
     void decoding_data();
     void decoding();
     void encodingLineByLine_data();
@@ -150,13 +200,14 @@ void TestArmyListFile::writesTheVersion41Layout()
     d.author.clear();
     const QByteArray bytes = files::writeArmyList(d, QLocale(QLocale::German, QLocale::Germany));
 
-    // CR LF after every line, the last included, and no other line end.
-    QVERIFY(bytes.endsWith("\r\n"));
-    QCOMPARE(bytes.count('\r'), qsizetype(files::kWrittenLineCount));
-    QCOMPARE(bytes.count('\n'), qsizetype(files::kWrittenLineCount));
+    // CR LF after every line, the last included, and no other line end; the
+    // 527 lines of the format, then the date in ISO form after END.
+    QVERIFY(bytes.endsWith("\r\nEND\r\nDATE 2024-03-05\r\n"));
+    QCOMPARE(bytes.count('\r'), qsizetype(files::kWrittenLineCount + 1));
+    QCOMPARE(bytes.count('\n'), qsizetype(files::kWrittenLineCount + 1));
     QList<QByteArray> lines = bytes.split('\n');
     QCOMPARE(lines.takeLast(), QByteArray());
-    QCOMPARE(lines.size(), 527);
+    QCOMPARE(lines.size(), 528);
     for (QByteArray &line : lines) {
         QVERIFY(line.endsWith('\r'));
         line.chop(1);
@@ -174,6 +225,7 @@ void TestArmyListFile::writesTheVersion41Layout()
             QCOMPARE(lines[line - 1], armylist::cell(d.rows, c, r).toUtf8());
         }
     QCOMPARE(lines[526], QByteArray("END"));
+    QCOMPARE(lines[527], QByteArray("DATE 2024-03-05"));
     QCOMPARE(lines[6], QByteArray(" Warboss"));
     QCOMPARE(lines[6 + 13 * 39], QByteArray("\xC3\x98laf \xE2\x89\xA0 \xE2\x82\xAC"));
 }
@@ -184,7 +236,7 @@ void TestArmyListFile::writesLineBreaksInsideValuesAsBlanks()
     d.name = QStringLiteral("Two\nlines");
     armylist::cell(d.rows, 11, 5) = QStringLiteral("Big\r\nchoppa\rand more");
     const QByteArray bytes = files::writeArmyList(d, QLocale::c());
-    QCOMPARE(bytes.count('\n'), qsizetype(files::kWrittenLineCount));
+    QCOMPARE(bytes.count('\n'), qsizetype(files::kWrittenLineCount + 1));  // and the DATE line
 
     const files::ReadResult read = files::readArmyList(bytes, presentDocument(),
                                                        contextFor(QLocale::c()));
@@ -311,7 +363,8 @@ void TestArmyListFile::shortFiles()
     QFETCH(int, lineCount);
     QFETCH(bool, endsWithLineEnd);
     const QLocale locale(QLocale::English, QLocale::UnitedKingdom);
-    const Document file = sampleDocument();
+    Document file = sampleDocument();
+    file.date = QDate(2024, 3, 15);  // a date whose day and month cannot be swapped
     const Document present = presentDocument();
 
     const QStringList lines = fileLines(file, armylist::dateText(file.date, locale)).mid(0, lineCount);
@@ -427,7 +480,7 @@ void TestArmyListFile::dates_data()
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale de(QLocale::German, QLocale::Germany);
     const QLocale ja(QLocale::Japanese, QLocale::Japan);
-    QTest::newRow("en_US four-digit year") << us << QStringLiteral("3/5/2024") << QDate(2024, 3, 5);
+    QTest::newRow("en_US four-digit year") << us << QStringLiteral("3/15/2024") << QDate(2024, 3, 15);
     QTest::newRow("en_US two-digit year, this century") << us << QStringLiteral("3/5/24") << QDate(2024, 3, 5);
     QTest::newRow("en_US two-digit year, within 50 years back")
         << us << QStringLiteral("12/31/80") << QDate(1980, 12, 31);
@@ -445,6 +498,8 @@ void TestArmyListFile::dates_data()
     QTest::newRow("de_DE, another locale's form out of range")
         << de << QStringLiteral("9/13/1752") << QDate();
     QTest::newRow("en_US words") << us << QStringLiteral("yesterday") << QDate();
+    // As a system without a locale set writes it; "Mar" is May in one locale.
+    QTest::newRow("de_DE, date in the C locale's form") << de << QStringLiteral("9 Mar 2024") << QDate(2024, 3, 9);
 }
 
 void TestArmyListFile::dates()
@@ -550,6 +605,246 @@ void TestArmyListFile::dateLeftAsItWas()
     Document expected = takenOver(file, present, lineCount);
     expected.date = present.date;
     COMPARE_DOCUMENTS(read.document, expected);
+}
+
+void TestArmyListFile::extraLinesWritten()
+{
+    QCOMPARE(files::writeExtraLines({}), QByteArray());
+    const QByteArray bytes = files::writeExtraLines(everyKey());
+    QCOMPARE(bytes, QByteArray("DATE 2024-03-05\r\n"
+                               "LIMIT 1750\r\n"
+                               "CHART NONE\r\n"
+                               "UNIT 3 HQWB 1;0;2\r\n"
+                               "UNIT 12 TRBO  two blanks \r\n"
+                               "FILE /home/j\xC3\xBCrgen/my lists/Da Boyz.gvr\r\n"));
+    COMPARE_EXTRAS(files::readExtraLines(blockLines(bytes)), everyKey());
+
+    // A value that would break its line apart, or that no reader would take
+    // back, is left out rather than written.
+    files::ExtraLines unwritable;
+    unwritable.date = QDate();
+    unwritable.limit = armylist::kMaxPointsLimit + 1;
+    unwritable.units = {{0, QStringLiteral("x")}, {41, QStringLiteral("x")}, {5, QStringLiteral("two\nlines")},
+                        {6, QStringLiteral("cr\rinside")}, {7, QString()}};
+    unwritable.file = QStringLiteral("/lists/a\r\nDATE 1999-01-01");
+    QCOMPARE(files::writeExtraLines(unwritable), QByteArray());
+}
+
+void TestArmyListFile::extraLinesRead_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<files::ExtraLines>("expected");
+
+    QTest::newRow("nothing") << QStringList() << files::ExtraLines{};
+    QTest::newRow("every key, in another order")
+        << QStringList{"FILE /home/jürgen/my lists/Da Boyz.gvr", "UNIT 12 TRBO  two blanks ", "CHART NONE",
+                       "UNIT 3 HQWB 1;0;2", "LIMIT 1750", "DATE 2024-03-05"}
+        << everyKey();
+
+    files::ExtraLines limitOnly;
+    limitOnly.limit = 1750;
+    QTest::newRow("unknown keys and stray lines skipped")
+        << QStringList{"NOTE from a later version", "", " ", "DATE", "date 2024-03-05", "Limit 500", "GVR",
+                       "END", "LIMIT 1750", "\xFF\xFE", "UNIT", "FILE"}
+        << limitOnly;
+    QTest::newRow("malformed dates")
+        << QStringList{"DATE 2024-3-5", "DATE 2023-02-29", "DATE 2024-03-05T10:00", "DATE 05.03.2024",
+                       "DATE  2024-03-05", "DATE 2024-03-05 ", "DATE 24-03-05", "DATE 12024-03-05", "LIMIT 1750"}
+        << limitOnly;
+    QTest::newRow("malformed limits")
+        << QStringList{"LIMIT 0", "LIMIT -5", "LIMIT +5", "LIMIT 100000", "LIMIT 12a", "LIMIT 1 750",
+                       "LIMIT  1750", "LIMIT ", "LIMIT 1750"}
+        << limitOnly;
+    QTest::newRow("malformed charts and units")
+        << QStringList{"CHART none", "CHART STANDARD", "CHART NONE ", "UNIT 0 x", "UNIT 41 x", "UNIT 3",
+                       "UNIT 3 ", "UNIT x 3", "UNIT -3 x", "UNIT  3 x", "LIMIT 1750"}
+        << limitOnly;
+
+    files::ExtraLines firsts;
+    firsts.date = QDate(2024, 3, 5);
+    firsts.limit = 500;
+    firsts.units = {{5, QStringLiteral("first")}};
+    firsts.file = QStringLiteral("/first.gvr");
+    QTest::newRow("a second line for a key: the first well-formed one counts")
+        << QStringList{"DATE 2024-02-30", "DATE 2024-03-05", "DATE 2025-01-01", "LIMIT 500", "LIMIT 750",
+                       "UNIT 5 first", "UNIT 5 second", "FILE ", "FILE /first.gvr", "FILE /second.gvr"}
+        << firsts;
+
+    files::ExtraLines bounds;
+    bounds.date = QDate(9999, 12, 31);
+    bounds.limit = armylist::kMaxPointsLimit;
+    bounds.units = {{1, QStringLiteral("a")}, {40, QStringLiteral("b")}};
+    QTest::newRow("values at their bounds")
+        << QStringList{"DATE 9999-12-31", "LIMIT 99999", "UNIT 40 b", "UNIT 1 a"} << bounds;
+}
+
+void TestArmyListFile::extraLinesRead()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(files::ExtraLines, expected);
+    COMPARE_EXTRAS(files::readExtraLines(lines), expected);
+}
+
+// The block travels in the file: written after END from the document, read
+// back into the document, and a file with nothing after END reads as it did
+// before there was a block.
+void TestArmyListFile::extraLinesThroughTheFile()
+{
+    const QLocale locale(QLocale::English, QLocale::UnitedKingdom);
+    Document saved = sampleDocument();
+    saved.pointsLimit = 1500;
+    saved.chart = armylist::Chart::None;
+    const QByteArray bytes = files::writeArmyList(saved, locale);
+    QVERIFY(bytes.endsWith("\r\nEND\r\nDATE 2024-03-05\r\nLIMIT 1500\r\nCHART NONE\r\n"));
+    files::ReadResult read = files::readArmyList(bytes, presentDocument(), contextFor(locale));
+    QCOMPARE(read.message, QString());
+    COMPARE_DOCUMENTS(read.document, saved);
+    QCOMPARE(read.document.pointsLimit, 1500);
+    QCOMPARE(read.document.chart, armylist::Chart::None);
+    COMPARE_EXTRAS(read.extras, files::extraLinesOf(saved));
+
+    // A writer's own line (the recovery copy's FILE) comes last and is read
+    // back, without touching the document.
+    files::ExtraLines withFile = files::extraLinesOf(saved);
+    withFile.file = QStringLiteral("/lists/goffs.gvr");
+    read = files::readArmyList(files::writeArmyList(saved, withFile, locale), presentDocument(), contextFor(locale));
+    QVERIFY(read.readWhole());
+    QCOMPARE(read.extras.file, QStringLiteral("/lists/goffs.gvr"));
+    COMPARE_DOCUMENTS(read.document, saved);
+
+    // Nothing after END: no limit, the standard chart, whatever the window
+    // held, and the date from line 6 alone.
+    Document present = presentDocument();
+    present.pointsLimit = 2000;
+    present.chart = armylist::Chart::None;
+    const QByteArray bare = joinLines(fileLines(saved, QStringLiteral("15/03/2024")));
+    read = files::readArmyList(bare, present, contextFor(locale));
+    QCOMPARE(read.message, QString());
+    QVERIFY(read.readWhole());
+    COMPARE_EXTRAS(read.extras, files::ExtraLines{});
+    QCOMPARE(read.document.pointsLimit, 0);
+    QCOMPARE(read.document.chart, armylist::Chart::Standard);
+    QCOMPARE(read.document.date, QDate(2024, 3, 15));
+
+    // A cut-off file has no block: what the window held stays.
+    read = files::readArmyList(bytes.left(bytes.indexOf("\r\nEND\r\n")), present, contextFor(locale));
+    QVERIFY(read.cutShort);
+    QCOMPARE(read.document.pointsLimit, 2000);
+    QCOMPARE(read.document.chart, armylist::Chart::None);
+}
+
+// Line 6 against the DATE line after END: the DATE line settles day and
+// month while line 6 still reads as it in some locale's short form.
+void TestArmyListFile::dateLineAfterEnd_data()
+{
+    QTest::addColumn<QLocale>("reader");
+    QTest::addColumn<QString>("line6");
+    QTest::addColumn<QString>("block");  // the lines after END, "|" between lines
+    QTest::addColumn<QDate>("expected"); // invalid: left as it was
+    QTest::addColumn<QString>("message");
+
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QDate march5(2024, 3, 5);
+    const QString ambiguousInUs = QStringLiteral(
+        "The date '05/03/2024' can be read as 5 March 2024 or 3 May 2024; it was read as 3 May 2024.");
+
+    QTest::newRow("written in en_GB, read in en_US") << us << "05/03/2024" << "DATE 2024-03-05" << march5 << "";
+    QTest::newRow("written in en_US, read in en_GB") << gb << "3/5/2024" << "DATE 2024-03-05" << march5 << "";
+    QTest::newRow("line 6 alone in doubt under de_DE") << de << "05/03/2024" << "DATE 2024-03-05" << march5 << "";
+    QTest::newRow("C locale's form") << de << "5 Mar 2024" << "DATE 2024-03-05" << march5 << "";
+    QTest::newRow("yyyy-MM-dd line 6") << us << "2024-03-05" << "DATE 2024-03-05" << march5 << "";
+    QTest::newRow("among other lines")
+        << us << "05/03/2024" << "LIMIT 1750|NOTE x|DATE 2024-03-05|FILE /a.gvr" << march5 << "";
+
+    // Line 6 changed by hand (or by another program that kept the lines
+    // after END) wins: it no longer reads as the DATE line's date.
+    QTest::newRow("line 6 changed since") << gb << "17/03/2024" << "DATE 2024-03-05" << QDate(2024, 3, 17) << "";
+    QTest::newRow("line 6 changed, now in doubt") << us << "05/03/2024" << "DATE 2024-03-06" << QDate(2024, 5, 3)
+                                                  << ambiguousInUs;
+    QTest::newRow("line 6 changed, unreadable") << us << "yesterday" << "DATE 2024-03-05" << QDate()
+                                                << dateLeftMessage(QStringLiteral("yesterday"));
+    // A malformed DATE line is skipped; line 6 is read as without it.
+    QTest::newRow("malformed DATE line") << us << "05/03/2024" << "DATE 2024-3-5" << QDate(2024, 5, 3)
+                                         << ambiguousInUs;
+    QTest::newRow("DATE line outside the field's range")
+        << de << "13.09.1752" << "DATE 1752-09-13" << QDate() << dateLeftMessage(QStringLiteral("13.09.1752"));
+
+    // An old file, nothing after END: this computer's reading, and a word
+    // naming both whenever day and month could be the other way round.
+    QTest::newRow("old file in doubt, en_US") << us << "05/03/2024" << "" << QDate(2024, 5, 3) << ambiguousInUs;
+    QTest::newRow("old file in doubt, en_GB")
+        << gb << "05/03/2024" << "" << march5
+        << "The date '05/03/2024' can be read as 5 March 2024 or 3 May 2024; it was read as 5 March 2024.";
+    QTest::newRow("old file in doubt, en_AU, one digit each")
+        << QLocale(QLocale::English, QLocale::Australia) << "3/5/2024" << "" << QDate(2024, 5, 3)
+        << "The date '3/5/2024' can be read as 5 March 2024 or 3 May 2024; it was read as 3 May 2024.";
+    QTest::newRow("old file, the same day either way") << gb << "05/05/2024" << "" << QDate(2024, 5, 5) << "";
+    QTest::newRow("old file, a day above 12") << us << "17/03/2024" << "" << QDate(2024, 3, 17) << "";
+    QTest::newRow("old file, dots only one way") << us << "05.03.2024" << "" << march5 << "";
+    QTest::newRow("old file, month name") << gb << "5 Mar 2024" << "" << march5 << "";
+}
+
+void TestArmyListFile::dateLineAfterEnd()
+{
+    QFETCH(QLocale, reader);
+    QFETCH(QString, line6);
+    QFETCH(QString, block);
+    QFETCH(QDate, expected);
+    QFETCH(QString, message);
+    QStringList lines = fileLines(sampleDocument(), line6);
+    if (!block.isEmpty())
+        lines << block.split(u'|');
+    const Document present = presentDocument();
+    const files::ReadResult read = files::readArmyList(joinLines(lines), present, contextFor(reader));
+    QCOMPARE(read.message, message);
+    QCOMPARE(read.dateUnread, !expected.isValid());
+    QCOMPARE(read.document.date, expected.isValid() ? expected : present.date);
+}
+
+// Lists exchanged between locales whose short forms swap day and month: with
+// the DATE line the date arrives exact; an old file without it never opens
+// with the other reading silently.
+void TestArmyListFile::swappingLocales_data()
+{
+    QTest::addColumn<QLocale>("writer");
+    QTest::addColumn<QLocale>("reader");
+    const char *names[] = {"en_US", "en_GB", "en_AU", "fr_FR", "hi_IN", "de_DE", "ja_JP", "C"};
+    for (const char *writer : names)
+        for (const char *reader : names)
+            QTest::addRow("%s to %s", writer, reader) << QLocale(writer) << QLocale(reader);
+}
+
+void TestArmyListFile::swappingLocales()
+{
+    QFETCH(QLocale, writer);
+    QFETCH(QLocale, reader);
+    for (const QDate date : {QDate(2024, 3, 5), QDate(2024, 12, 1), QDate(2024, 1, 1)}) {
+        Document saved = sampleDocument();
+        saved.date = date;
+        const QByteArray bytes = files::writeArmyList(saved, writer);
+        files::ReadResult read = files::readArmyList(bytes, presentDocument(), contextFor(reader));
+        QCOMPARE(read.message, QString());
+        QCOMPARE(read.document.date, date);
+
+        // The same file as an older version wrote it, without the block.
+        const QByteArray old = bytes.left(bytes.indexOf("\r\nEND\r\n") + 7);
+        read = files::readArmyList(old, presentDocument(), contextFor(reader));
+        const QString line6 = armylist::writtenDateText(date, writer);
+        if (read.dateUnread) {
+            QCOMPARE(read.message, dateLeftMessage(line6));
+        } else if (read.document.date != date) {
+            // Read otherwise: the message names the file's date too, and the one taken.
+            const QString where = QStringLiteral("%1 %2").arg(line6, read.message);
+            QVERIFY2(read.message.startsWith(QStringLiteral("The date '%1' can be read as ").arg(line6)),
+                     qPrintable(where));
+            QVERIFY2(read.message.contains(reader.toString(date, QStringLiteral("d MMMM yyyy"))), qPrintable(where));
+            QVERIFY2(read.message.endsWith(QStringLiteral("; it was read as %1.")
+                                               .arg(reader.toString(read.document.date, QStringLiteral("d MMMM yyyy")))),
+                     qPrintable(where));
+        }
+    }
 }
 
 void TestArmyListFile::decoding_data()

@@ -239,8 +239,9 @@ void TestArmyListFileWindow::saveAndOpenAgain()
     }
     const QByteArray bytes = contentsOf(path);
     QVERIFY(bytes.startsWith("GVR\r\nOrks\r\n41\r\n Da Red Onez \r\nJ\xC3\xBCrgen\r\n"));
-    QVERIFY(bytes.endsWith("\r\nEND\r\n"));
-    QCOMPARE(bytes.count('\n'), 527);
+    // The 527 lines of the format, then the date in ISO form after END.
+    QVERIFY(bytes.endsWith("\r\nEND\r\nDATE " + saved.date.toString(Qt::ISODate).toLatin1() + "\r\n"));
+    QCOMPARE(bytes.count('\n'), 528);
 
     overwriteArmy(w);
     w.grid()->setCurrentArmyRow(7);
@@ -395,7 +396,7 @@ void TestArmyListFileWindow::fileCutAfterRow20()
         armylist::cell(file.rows, 13, r) = QStringLiteral("T");
     }
     const QString path = dir_.filePath(QStringLiteral("cut.gvr"));
-    QVERIFY(writeFile(path, joinLines(fileLines(file, QStringLiteral("05/03/2024"), 41).mid(0, 6 + 13 * 20))));
+    QVERIFY(writeFile(path, joinLines(fileLines(file, QStringLiteral("15/03/2024"), 41).mid(0, 6 + 13 * 20))));
 
     TOrks w;
     fillArmy(w);
@@ -406,7 +407,7 @@ void TestArmyListFileWindow::fileCutAfterRow20()
 
     const armylist::Document after = w.document();
     QCOMPARE(after.name, QStringLiteral("Short army"));
-    QCOMPARE(after.date, QDate(2024, 3, 5));
+    QCOMPARE(after.date, QDate(2024, 3, 15));
     for (int r = 1; r <= 20; ++r)
         QVERIFY(after.rows[r - 1] == file.rows[r - 1]);
     for (int r = 21; r <= armylist::kRows; ++r)

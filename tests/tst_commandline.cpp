@@ -162,6 +162,7 @@ private Q_SLOTS:
     void outputThatIsTheInputIsRefused_data();
     void outputThatIsTheInputIsRefused();
     void sheetOnAFullDiskFailsAndLeavesNothing();
+    void conversionsLeaveNoRuntimeFolder();
     void windowWithoutADisplaySaysSo();
     void conversionIgnoresThePlatformOption();
 
@@ -324,7 +325,7 @@ void TestCommandLine::outputThatIsTheInputIsRefused_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("spelling");
     for (const char *option : {"--export-html", "--export-skv", "--print-pdf"}) {
-        for (const char *spelling : {"same path", "dot slash", "symbolic link", "hard link"})
+        for (const char *spelling : {"same path", "dot slash", "symbolic link", "hard link", "other letter case"})
             QTest::addRow("%s, %s", option, spelling) << QString::fromLatin1(option) << QString::fromLatin1(spelling);
     }
 }
@@ -349,6 +350,11 @@ void TestCommandLine::outputThatIsTheInputIsRefused()
     } else if (spelling == QLatin1String("symbolic link")) {
         QVERIFY(QFile::link(list, dir.filePath(QStringLiteral("link"))));
         output = QStringLiteral("link");
+    } else if (spelling == QLatin1String("other letter case")) {
+        // A case-insensitive file system takes it for l.gvr; here it is a
+        // file of its own, but the name alone says it might be the list.
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("L.GVR")), "another file"));
+        output = QStringLiteral("L.GVR");
     } else {
         QCOMPARE(::link(QFile::encodeName(list).constData(),
                         QFile::encodeName(dir.filePath(QStringLiteral("hard"))).constData()),
@@ -393,6 +399,27 @@ void TestCommandLine::sheetOnAFullDiskFailsAndLeavesNothing()
     QCOMPARE(fine.status, 0);
     QVERIFY(contentsOf(elsewhere).startsWith("%PDF"));
     QCOMPARE(QDir(small.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Without a runtime folder in the environment (root, a cron job) Qt would
+// make one in the temporary folder and leave it; a conversion leaves nothing.
+void TestCommandLine::conversionsLeaveNoRuntimeFolder()
+{
+    QTemporaryDir tmp;
+    QTemporaryDir dir;
+    QVERIFY(tmp.isValid() && dir.isValid());
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("TMPDIR"), tmp.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+    for (const char *option : {"--export-html", "--export-skv", "--print-pdf"}) {
+        const QString out = dir.filePath(QStringLiteral("out-") + QLatin1String(option + 2));
+        const Run run = runGorvane({QLatin1String(option), out, saved_}, {}, env);
+        QVERIFY(run.finished);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QVERIFY(QFile::exists(out));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
 }
 
 void TestCommandLine::windowWithoutADisplaySaysSo()

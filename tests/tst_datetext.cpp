@@ -79,6 +79,9 @@ private Q_SLOTS:
                 const QString where = l.name() + u' ' + date.toString(Qt::ISODate) + u' ' + text;
                 for (const QDate today : {QDate(2026, 12, 16), QDate(1980, 1, 1), QDate(2090, 6, 1)})
                     QVERIFY2(parseDateText(text, today, l) == date, qPrintable(where));
+                // So that a file's DATE line is taken with it, wherever the file is read.
+                QVERIFY2(someShortFormReads(text, date), qPrintable(where));
+                QVERIFY2(!someShortFormReads(text, date.addDays(1)), qPrintable(where));
                 if (text == dateText(date, l))
                     continue;
                 own = false;
@@ -133,8 +136,12 @@ private Q_SLOTS:
         QTest::newRow("05/06/2026 under de_DE") << "de_DE" << "05/06/2026" << QDate();
         QTest::newRow("05/06/2026 under ja_JP") << "ja_JP" << "05/06/2026" << QDate();
         QTest::newRow("1/2/3 under de_DE") << "de_DE" << "1/2/3" << QDate();
-        // "Mar" is May in one locale.
-        QTest::newRow("month name two locales read differently") << "de_DE" << "17 Mar 2026" << QDate();
+        // Listopad is November in Polish and Czech, October in Croatian.
+        QTest::newRow("month name two locales read differently") << "de_DE" << "17 listopad 2026" << QDate();
+        // "Mar" is May in Teso; the C locale's forms, as a system without a
+        // locale set writes dates, come before the other locales' names.
+        QTest::newRow("C locale's short form under de_DE") << "de_DE" << "9 Mar 2024" << QDate(2024, 3, 9);
+        QTest::newRow("C locale's long form under de_DE") << "de_DE" << "Saturday, 9 March 2024" << QDate(2024, 3, 9);
         QTest::newRow("another locale's two-digit year") << "en_US" << "17.12.26" << QDate();
         QTest::newRow("no such day in any form") << "en_US" << "31.02.2026" << QDate();
         QTest::newRow("no such month") << "en_US" << "13/40/2026" << QDate();
@@ -180,6 +187,31 @@ private Q_SLOTS:
                 QVERIFY2(!read || *read == date, qPrintable(writer.name() + u' ' + bare));
             }
         }
+    }
+
+    // The dates the forms of digits of every locale read a text as: two or
+    // more where day and month may be swapped.
+    void numericReadings_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QDate>>("expected");
+        const QDate march5(2024, 3, 5);
+        const QDate may3(2024, 5, 3);
+        QTest::newRow("slashes, day and month in doubt") << "05/03/2024" << QList<QDate>{march5, may3};
+        QTest::newRow("one digit each") << "3/5/2024" << QList<QDate>{march5, may3};
+        QTest::newRow("the same day either way") << "05/05/2024" << QList<QDate>{QDate(2024, 5, 5)};
+        QTest::newRow("a day above 12") << "17/03/2024" << QList<QDate>{QDate(2024, 3, 17)};
+        QTest::newRow("dots, day first only") << "05.03.2024" << QList<QDate>{march5};
+        QTest::newRow("year first") << "2024/03/05" << QList<QDate>{march5};
+        QTest::newRow("a month name is no text of digits") << "5 Mar 2024" << QList<QDate>{};
+        QTest::newRow("no date") << "13/13/2024" << QList<QDate>{};
+        QTest::newRow("empty") << "" << QList<QDate>{};
+    }
+    void numericReadings()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<QDate>, expected);
+        QCOMPARE(armylist::numericReadings(text), expected);
     }
 
     void notADate()

@@ -456,6 +456,19 @@ void TestExports::skvFields_data()
     QTest::newRow("minus, digits, then no blank") << "-12x" << "'-12x";
     QTest::newRow("minus and a tab") << "-\tNob" << "'-\tNob";
     QTest::newRow("two minus signs") << "--5 Nobs" << "'--5 Nobs";
+    QTest::newRow("tab first") << "\t=1+1" << "'\t=1+1";
+    QTest::newRow("tab alone") << "\t" << "'\t";
+    QTest::newRow("CR first: marked, then quoted") << "\r=1" << "\"'\r=1\"";
+    QTest::newRow("full-width equals sign") << QStringLiteral("\uFF1D1+1") << QStringLiteral("'\uFF1D1+1");
+    QTest::newRow("full-width plus sign") << QStringLiteral("\uFF0Bx") << QStringLiteral("'\uFF0Bx");
+    QTest::newRow("full-width at sign") << QStringLiteral("\uFF20SUM(A1)") << QStringLiteral("'\uFF20SUM(A1)");
+    QTest::newRow("full-width minus sign") << QStringLiteral("\uFF0D5 Nobs") << QStringLiteral("'\uFF0D5 Nobs");
+    QTest::newRow("minus, digits, blank, then an operator")
+        << "-2 +cmd|' /C calc'!A0" << "'-2 +cmd|' /C calc'!A0";
+    QTest::newRow("minus, blank, then an equals sign") << "- =1+1" << "'- =1+1";
+    QTest::newRow("minus, digits, blank, then a digit") << "-2 3" << "'-2 3";
+    QTest::newRow("minus, digits and a blank alone") << "-2 " << "'-2 ";
+    QTest::newRow("minus, two blanks, then a word") << "-  Nob" << "'-  Nob";
     QTest::newRow("formula holding a semicolon: marked, then quoted")
         << "=A1;B1" << "\"'=A1;B1\"";
     QTest::newRow("formula with quotes: marked, then quoted for its semicolon")
@@ -466,6 +479,7 @@ void TestExports::skvFields_data()
     QTest::newRow("a leader's name") << "- Nob" << "- Nob";
     QTest::newRow("a number of leaders") << "-5 Nobs" << "-5 Nobs";
     QTest::newRow("many digits then a blank") << "-12 Gretchin" << "-12 Gretchin";
+    QTest::newRow("a leader's name with an accent") << QStringLiteral("- Ölaf") << QStringLiteral("- Ölaf");
     QTest::newRow("profile dash alone") << "-" << "-";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("sign inside the text") << "Boyz =+@-" << "Boyz =+@-";

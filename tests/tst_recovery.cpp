@@ -30,6 +30,13 @@ QStringList stateFiles()
     return QDir(files::RecoveryStore::folder()).entryList(QDir::Files | QDir::Hidden);
 }
 
+// The list's own file, which the child names and the restored list saves to;
+// beside the state folder, so that a child finds it too.
+QString listFile()
+{
+    return qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/goffs.gvr");
+}
+
 QStringList copies()
 {
     return QDir(files::RecoveryStore::folder()).entryList({QStringLiteral("recovery-*.gvr")}, QDir::Files);
@@ -60,7 +67,7 @@ private Q_SLOTS:
             QVERIFY(state_.isValid());
             qputenv("XDG_STATE_HOME", state_.path().toLocal8Bit());
         }
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     }
 
     void init()
@@ -80,7 +87,7 @@ private Q_SLOTS:
         w.pasteRow(makeRow(QStringLiteral("Warboss"), QStringLiteral("60"), QStringLiteral("HQ")));
         w.pasteRow(makeRow(QStringLiteral("- Nob"), QStringLiteral("20"), QStringLiteral("hq")));
         w.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->setText(QStringLiteral("Da Boyz"));
-        w.listModel()->setFilePath(QStringLiteral("/lists/goffs.gvr"));
+        w.listModel()->setFilePath(listFile());
         QTRY_VERIFY_WITH_TIMEOUT(copies().size() == 1 &&
                                      testsupport::contentsOf(QDir(files::RecoveryStore::folder()).filePath(copies().first()))
                                          .contains("Da Boyz"),
@@ -106,9 +113,50 @@ private Q_SLOTS:
         QCOMPARE(testsupport::totalsOf(w),
                  (QStringList{"80", "0", "0", "0", "0", "80", "1", "0", "0", "0", "0", "1"}));
         QVERIFY(w.isWindowModified());
-        QCOMPARE(w.listModel()->filePath(), QStringLiteral("/lists/goffs.gvr"));
+        QCOMPARE(w.listModel()->filePath(), listFile());
         QCOMPARE(w.windowTitle(), QStringLiteral("goffs.gvr[*] - Gorvane: Orks"));
-        QCOMPARE(copies(), QStringList());  // taken over: the new program keeps its own
+        // The copy stays until this program's own is written, which comes at
+        // once when recovery starts; then only the new program's is left.
+        const QStringList before = copies();
+        QCOMPARE(before.size(), 1);
+        w.recovery()->enable();
+        const QStringList after = copies();
+        QCOMPARE(after.size(), 1);
+        QVERIFY(after != before);
+        QVERIFY(testsupport::contentsOf(QDir(files::RecoveryStore::folder()).filePath(after.first())).contains("Da Boyz"));
+    }
+
+    // Run in a child process only: restores the list a killed child left and
+    // says so at once, then waits to be killed.
+    void childRestoresAList()
+    {
+        if (!testsupport::childRun())
+            QSKIP("the other tests run this in a child process");
+        TOrks w;
+        bool asked = false;
+        answerRecovery("RestoreButton", &asked);
+        app::startWindow(w, QString(), /*recovery=*/true);
+        QTRY_VERIFY(asked);
+        QTRY_COMPARE(w.document().name, QStringLiteral("Da Boyz"));
+        QFile ready(QDir(files::RecoveryStore::folder()).filePath(QStringLiteral("ready")));
+        QVERIFY(ready.open(QIODevice::WriteOnly));
+        ready.close();
+        QTest::qWait(120000);
+    }
+
+    // Killed right after a restore, before a second has passed: the list is
+    // offered again at the next start.
+    void killRightAfterARestore()
+    {
+        killAChildWithAList();
+        runAndKill("childRestoresAList");
+        const QStringList left = files::RecoveryStore::orphans();
+        QCOMPARE(left.size(), 1);
+        const files::RecoveryStore::Recovered recovered =
+            files::RecoveryStore::read(left.first(), armylist::freshDocument());
+        QCOMPARE(recovered.error, QString());
+        QCOMPARE(recovered.document.name, QStringLiteral("Da Boyz"));
+        QCOMPARE(armylist::cell(recovered.document.rows, 1, 2), QStringLiteral("- Nob"));
     }
 
     // The restored list is where the window's history begins: Ctrl+Z right
@@ -244,21 +292,30 @@ private:
     // killed with SIGKILL: it has no chance to clean up.
     void killAChildWithAList()
     {
+        if (!QFile::exists(listFile()))
+            QVERIFY(testsupport::writeFile(listFile(), "GVR\r\n"));
+        runAndKill("childBuildsAList");
+        QCOMPARE(copies().size(), 1);
+    }
+
+    // Runs the test function in a child process until it says it is ready,
+    // then kills it with SIGKILL.
+    void runAndKill(const char *function)
+    {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("GORVANE_TEST_CHILD"), QStringLiteral("1"));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("childBuildsAList")});
+        child.start(QCoreApplication::applicationFilePath(), {QLatin1String(function)});
         QVERIFY(child.waitForStarted());
         const QString ready = QDir(files::RecoveryStore::folder()).filePath(QStringLiteral("ready"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready) || child.state() == QProcess::NotRunning, 60000);
-        QVERIFY2(QFile::exists(ready), "the child made no recovery copy");
+        QVERIFY2(QFile::exists(ready), "the child did not get ready");
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QFile::remove(ready);
-        QCOMPARE(copies().size(), 1);
     }
 
     QTemporaryDir state_;

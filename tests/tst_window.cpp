@@ -18,11 +18,20 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "gridtesting.h"
 #include "testsupport.h"
@@ -73,13 +82,14 @@ private Q_SLOTS:
     {
         QVERIFY(config_.isValid());
         // Settings (recent lists, the window's size) go to a folder of the test's own.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     }
 
     void init()
     {
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("gorvane"), QStringLiteral("gorvane"))
-            .clear();
+        // No settings at all; and nothing a test put in their place (a pipe
+        // there would keep even QSettings here waiting).
+        QVERIFY(QDir(config_.filePath(QStringLiteral("gorvane"))).removeRecursively());
     }
 
     void growsAroundTheLayout_data()
@@ -312,6 +322,128 @@ private Q_SLOTS:
         const QString ini = config_.filePath(QStringLiteral("gorvane/gorvane.ini"));
         QVERIFY(QSettings(ini, QSettings::IniFormat).contains(QStringLiteral("recentFiles")));
         QTRY_VERIFY_WITH_TIMEOUT(!QSettings(ini, QSettings::IniFormat).contains(QStringLiteral("recentFiles")), 5000);
+    }
+
+    // Only a regular file at the settings place is read and replaced. With
+    // anything else there the window starts all the same (a pipe would keep
+    // it waiting for ever), says so, and leaves the place as it was; a link
+    // to a settings file is read, not written through.
+    void settingsPlaceThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << "fifo";
+        QTest::newRow("a link to a pipe") << "link to fifo";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link to nothing") << "dangling link";
+        QTest::newRow("a link to a settings file") << "link to file";
+    }
+    void settingsPlaceThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        const QString place = config_.filePath(QStringLiteral("gorvane/gorvane.ini"));
+        QVERIFY(QDir().mkpath(config_.filePath(QStringLiteral("gorvane"))));
+        QFile::remove(place);
+        QTemporaryDir other;
+        const QString target = other.filePath(QStringLiteral("target"));
+        QString fifo;
+        QByteArray kept;
+        if (kind == QLatin1String("fifo")) {
+            fifo = place;
+        } else if (kind == QLatin1String("link to fifo")) {
+            fifo = target;
+            QVERIFY(QFile::link(target, place));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(place));
+        } else if (kind == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(target, place));
+        } else {
+            {
+                QSettings file(target, QSettings::IniFormat);
+                file.setValue(QStringLiteral("recentFiles"), QStringList{QStringLiteral("/lists/kept.gvr")});
+            }
+            kept = testsupport::contentsOf(target);
+            QVERIFY(!kept.isEmpty());
+            QVERIFY(QFile::link(target, place));
+        }
+        if (!fifo.isEmpty())
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+        // Were the start to read the pipe, it would wait for a writer: after
+        // a while one comes, so that the test ends, and fails.
+        std::atomic<bool> started{false};
+        std::atomic<bool> unblocked{false};
+        std::thread watchdog([&] {
+            for (int i = 0; i < 100 && !started; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (started || fifo.isEmpty())
+                return;
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                unblocked = true;
+                ::close(fd);
+            }
+        });
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(kind == QLatin1String("link to file")
+                                                    ? QStringLiteral("^gorvane: the settings file .* is a link")
+                                                    : QStringLiteral("^gorvane: the settings file .* is not a regular file")));
+        {
+            TOrks w;
+            QVERIFY(!w.windowState()->restore());
+            started = true;
+            QCOMPARE(w.recentLists()->files(), kept.isEmpty() ? QStringList() : QStringList{"/lists/kept.gvr"});
+            w.recentLists()->remember(other.filePath(QStringLiteral("new.gvr")));
+            w.recentLists()->write();
+            w.windowState()->save();
+        }
+        started = true;
+        watchdog.join();
+        QVERIFY2(!unblocked, "the start waited on the pipe");
+
+        const QFileInfo after(place);
+        if (kind == QLatin1String("fifo")) {
+            struct stat info {};
+            QCOMPARE(::lstat(QFile::encodeName(place).constData(), &info), 0);
+            QVERIFY(S_ISFIFO(info.st_mode));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(after.isDir());
+        } else {
+            QVERIFY(after.isSymLink());
+            QCOMPARE(after.symLinkTarget(), target);
+            if (kind == QLatin1String("link to file"))
+                QCOMPARE(testsupport::contentsOf(target), kept);
+            else if (kind == QLatin1String("dangling link"))
+                QVERIFY(!QFileInfo::exists(target));
+            else
+                QVERIFY(!QFileInfo(target).isFile());
+        }
+    }
+
+    // A recent entry is shown and quoted as every quoted text is, cut after
+    // its first hundred characters; one longer than any path is dropped.
+    void longRecentEntries()
+    {
+        const QString longPath = QStringLiteral("/lists/") + QString(300, u'x') + QStringLiteral(".gvr");
+        {
+            QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("gorvane"),
+                               QStringLiteral("gorvane"));
+            settings.setValue(QStringLiteral("recentFiles"),
+                              QStringList{QStringLiteral("/lists/") + QString(200000, u'y'), longPath});
+        }
+        TOrks w;
+        QCOMPARE(w.recentLists()->files(), QStringList{longPath});
+        auto *recent = w.findChild<QMenu *>(QStringLiteral("Recent1"));
+        Q_EMIT recent->aboutToShow();
+        QAction *item = recent->actions().first();
+        QCOMPARE(item->text(), QString(100, u'x') + QChar(0x2026));
+        QCOMPARE(item->toolTip(), QStringLiteral("/lists"));
+        DialogAnswers answers;
+        item->trigger();
+        QCOMPARE(answers.messages.size(), 1);
+        QCOMPARE(answers.messages.constFirst(),
+                 QStringLiteral("The army list %1 no longer exists; it was taken off the recent lists.")
+                     .arg(longPath.left(100) + QChar(0x2026)));
+        QCOMPARE(w.recentLists()->files(), QStringList());
     }
 
     // Each row operation runs from its key while the grid has the focus; the
