@@ -151,13 +151,19 @@ bool TOrks::eventFilter(QObject *watched, QEvent *event)
     if (watched == client_ && event->type() == QEvent::Resize)
         placeForSize(static_cast<QResizeEvent *>(event)->size());
     // Alt alone: pressed and let go with no other key between, in this window.
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    // A key that a shortcut takes never arrives as a key press, only as the
+    // shortcut-override event sent before it, so both cancel the lone Alt.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
         auto *widget = qobject_cast<QWidget *>(watched);
         const auto *key = static_cast<QKeyEvent *>(event);
         if (widget && widget->window() == this && !key->isAutoRepeat()) {
-            if (event->type() == QEvent::KeyPress)
-                altAlone_ = key->key() == Qt::Key_Alt;
-            else if (key->key() == Qt::Key_Alt && altAlone_ && !menuBar()->activeAction()) {
+            if (type != QEvent::KeyRelease) {
+                if (key->key() != Qt::Key_Alt)
+                    altAlone_ = false;
+                else if (type == QEvent::KeyPress)
+                    altAlone_ = true;
+            } else if (key->key() == Qt::Key_Alt && altAlone_ && !menuBar()->activeAction()) {
                 altAlone_ = false;
                 openMenuBar();
             }

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "gridtesting.h"
 #include "testsupport.h"
 
 using testsupport::accessibleNameOf;
@@ -80,6 +81,37 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(w.menuBar()->activeAction());
         QCOMPARE(w.menuBar()->activeAction()->menu()->objectName(), QStringLiteral("Files1"));
+        w.menuBar()->activeAction()->menu()->close();
+    }
+
+    // A key pressed while Alt is held, a shortcut's key included, cancels the
+    // lone-Alt opening of the menu bar: Alt+Up moves the row and nothing else.
+    void altWithAnotherKeyOpensNoMenu()
+    {
+        TOrks w;
+        QVERIFY(testsupport::showActive(w));
+        for (int r = 1; r <= 3; ++r)
+            gridtesting::setCellText(w.grid(), 1, r, QString::number(r));
+        w.grid()->setCurrentArmyRow(2);
+        w.grid()->setFocus();
+        QTRY_VERIFY(w.grid()->hasFocus());
+
+        QTest::keyClick(w.grid(), Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(w.grid()->cellText(1, 1), QStringLiteral("2"));
+        QCOMPARE(w.grid()->currentArmyRow(), 1);
+        QTest::qWait(50);
+        QVERIFY(!w.menuBar()->activeAction());
+
+        QTest::keyClick(w.grid(), Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(w.grid()->cellText(1, 2), QStringLiteral("2"));
+        QTest::keyClick(w.grid(), Qt::Key_X, Qt::AltModifier);
+        QTest::qWait(50);
+        QVERIFY(!w.menuBar()->activeAction());
+
+        // Alt alone still reaches the menu bar afterwards.
+        QTest::keyPress(w.grid(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(w.grid(), Qt::Key_Alt);
+        QTRY_VERIFY(w.menuBar()->activeAction());
         w.menuBar()->activeAction()->menu()->close();
     }
 

@@ -393,27 +393,46 @@ private Q_SLOTS:
         }
     }
 
-    // Only a left click (or the arrow keys, or a drag) moves the current row:
-    // the popup menu acts on the current row, so a right click must not change it.
-    void rightClickOpensTheMenuAndKeepsTheCurrentRow()
+    // A right click on a row makes it the current row before the popup opens,
+    // so every item of the popup acts on the row clicked; below the last row
+    // the current row stays.
+    void rightClickMakesTheRowClickedCurrent()
     {
         TOrks w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         widgets::ArmyGrid *grid = w.grid();
-        putRow(grid, 1, "Warboss", "60", "HQ");
-        grid->setCurrentArmyRow(3);
-
-        QMenu *menu = rightClickRow(w, 1);
-        QVERIFY(menu);
-        QCOMPARE(grid->currentArmyRow(), 3);
-        QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 2);
-        menu->hide();
-        QCOMPARE(grid->currentArmyRow(), 3);
-
+        const QStringList names{"Warboss", "- Nob", "16 Sluggaboyz", "8 Stormboyz", "Weirdboy"};
+        for (int r = 1; r <= 5; ++r)
+            putRow(grid, r, names[r - 1], QString::number(10 * r), "cu");
         const QPoint row1 = grid->visualRect(grid->model()->index(0, 1)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row1);
         QCOMPARE(grid->currentArmyRow(), 1);
+
+        QMenu *menu = rightClickRow(w, 5);
+        QVERIFY(menu);
+        QCOMPARE(grid->currentArmyRow(), 5);
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 4);
+        clickMenuItem(menu, QStringLiteral("DeleteRow1"));
+        QCOMPARE(grid->cellText(1, 1), QStringLiteral("Warboss"));
+        QCOMPARE(grid->cellText(1, 4), QStringLiteral("8 Stormboyz"));
+        QCOMPARE(grid->cellText(1, 5), QString());
+
+        // With every row in view, a click below the last one keeps the current row.
+        w.resize(w.width(), 1000);
+        QTRY_VERIFY(grid->viewport()->height() > 40 * 14 + 20);
+        grid->setCurrentArmyRow(3);
+        QWidget *viewport = grid->viewport();
+        const QPoint below(row1.x(), viewport->height() - 5);
+        QVERIFY(!grid->indexAt(below).isValid());
+        QTest::mousePress(viewport, Qt::RightButton, {}, below);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, below, viewport->mapToGlobal(below));
+        QApplication::sendEvent(viewport, &menuEvent);
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, below);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(grid->currentArmyRow(), 3);
+        menu->hide();
     }
 
     void typedLettersDoNotMoveTheCurrentRow()
