@@ -186,14 +186,7 @@ void TOrks::nameForScreenReaders()
     Author->setAccessibleName(tr("Author"));
     Date->setAccessibleName(tr("Date"));
     ArmyGrid_->setAccessibleName(tr("Army list"));
-    static const char *const categories[] = {QT_TR_NOOP("HQ"), QT_TR_NOOP("Elites"), QT_TR_NOOP("Troops"),
-                                             QT_TR_NOOP("Fast Attack"), QT_TR_NOOP("Heavy Support")};
-    for (int c = 0; c < armylist::CategoryCount; ++c) {
-        slotLabels[c]->setAccessibleName(tr("%1 slots").arg(tr(categories[c])));
-        pointsLabels[c]->setAccessibleName(tr("%1 points").arg(tr(categories[c])));
-    }
-    TotalC->setAccessibleName(tr("Total slots"));
-    Total->setAccessibleName(tr("Total points"));
+    // The totals say their values too: showTotals() names them.
     if (auto *logo = client_->findChild<QLabel *>(QStringLiteral("Image6"), Qt::FindDirectChildrenOnly)) {
         logo->setAccessibleName(tr("Gorvane logo"));
         logo->setAccessibleDescription(tr("A tusked green face beside the words GOR VANE"));
@@ -524,12 +517,20 @@ bool TOrks::listChanged() const
 
 void TOrks::showTotals()
 {
+    // A screen reader reads a label by its name alone, so each total's name
+    // carries its value: "HQ points, 60".
+    auto show = [this](QLabel *label, const QString &name, const QString &value) {
+        label->setText(value);
+        label->setAccessibleName(tr("%1, %2").arg(name, value));
+    };
+    static const char *const categories[] = {QT_TR_NOOP("HQ"), QT_TR_NOOP("Elites"), QT_TR_NOOP("Troops"),
+                                             QT_TR_NOOP("Fast Attack"), QT_TR_NOOP("Heavy Support")};
     for (int c = 0; c < armylist::CategoryCount; ++c) {
-        pointsLabels[c]->setText(list_->pointsCaption(armylist::Category(c)));
-        slotLabels[c]->setText(list_->slotsCaption(armylist::Category(c)));
+        show(pointsLabels[c], tr("%1 points").arg(tr(categories[c])), list_->pointsCaption(armylist::Category(c)));
+        show(slotLabels[c], tr("%1 slots").arg(tr(categories[c])), list_->slotsCaption(armylist::Category(c)));
     }
-    Total->setText(list_->totalPointsCaption());
-    TotalC->setText(list_->totalSlotsCaption());
+    show(Total, tr("Total points"), list_->totalPointsCaption());
+    show(TotalC, tr("Total slots"), list_->totalSlotsCaption());
 }
 
 void TOrks::showTitle()

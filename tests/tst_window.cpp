@@ -242,7 +242,7 @@ private Q_SLOTS:
         QList<QAction *> items = recent->actions();
         QCOMPARE(items.first()->text(), QStringLiteral("list5.gvr"));
         QCOMPARE(items.first()->toolTip(), dir.path());
-        QCOMPARE(items.last()->text(), QStringLiteral("Clear list"));
+        QCOMPARE(items.last()->text(), QStringLiteral("Clear List"));
 
         // A list that is gone is reported and dropped.
         QVERIFY(QFile::remove(paths[9]));
