@@ -142,6 +142,11 @@ TOrks::TOrks(QWidget *parent)
 
     setMinimumSize(sizeHint());
     resize(sizeHint());
+    // The specified layout is the smallest size; a first start opens tall
+    // enough to show every row of the list.
+    const int allRows = ArmyGrid_->horizontalHeader()->height() + armylist::kRows * ArmyGrid_->rowHeight(0) +
+                        2 * ArmyGrid_->frameWidth();
+    windowState_->setFirstSize(sizeHint() + QSize(0, std::max(0, allRows - ArmyGrid_->height())));
 }
 
 TOrks::~TOrks() = default;

@@ -1,9 +1,11 @@
 #pragma once
 // Where the window stands between runs: its size and maximised state, put back
-// at the next start (centred on the screen the first time ever), and the one
-// settings object that keeps them and every other controller's settings.
+// at the next start (kept on the screens), or at the first start ever a size
+// of the window's choosing centred on the screen; and the one settings object
+// that keeps them and every other controller's settings.
 
 #include <QObject>
+#include <QSize>
 
 #include <memory>
 
@@ -25,7 +27,12 @@ public:
     // the user waits for something else.
     QSettings &settings();
 
-    // Puts the window where the user left it; false when nothing was kept.
+    // The size the window opens at when no size was kept yet (within the
+    // screen's available area); without one it opens at its own size.
+    void setFirstSize(QSize size) { firstSize_ = size; }
+
+    // Puts the window where the user left it, as much of it as the screens
+    // hold; false when nothing was kept, and the window takes its first size.
     bool restore();
     void save();
 
@@ -33,7 +40,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The largest window, frame included, that the available area holds.
+    QSize roomOn(const QRect &available) const;
+
     QWidget *window_;
+    QSize firstSize_;
     std::unique_ptr<QSettings> settings_;  // made on first use
     bool placed_ = false;
 };

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,6 +141,34 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&again));
         QTRY_COMPARE(again.size(), QSize(900, 700));
         QCOMPARE(gridtesting::columnWidthOf(again.grid(), armylist::kEquipmentColumn), 258 + 900 - 594);
+    }
+
+    // On this 800 x 600 screen the first start is bounded by the screen and
+    // centred; a kept size far larger than any screen comes back whole on it.
+    void firstAndKeptSizesFitTheScreen()
+    {
+        {
+            TOrks w;
+            QVERIFY(!w.windowState()->restore());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const QRect available = w.screen()->availableGeometry();
+            QVERIFY(w.height() > 443);
+            QVERIFY2(available.contains(w.frameGeometry()), qPrintable(QStringLiteral("%1x%2").arg(w.width()).arg(w.height())));
+            QVERIFY(qAbs(w.frameGeometry().center().x() - available.center().x()) <= 1);
+
+            w.move(-50000, 70000);
+            w.resize(100000, 100000);
+            w.windowState()->save();
+        }
+        TOrks again;
+        QVERIFY(again.windowState()->restore());
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        const QRect available = again.screen()->availableGeometry();
+        QVERIFY2(available.contains(again.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(again.x()).arg(again.y()).arg(again.width()).arg(again.height())));
+        QVERIFY(again.width() >= 594 && again.height() >= 443);
     }
 
     void newSaveAndTheTitle()
