@@ -4,6 +4,7 @@
 #include "app/appinfo.h"
 #include "app/artwork.h"
 #include "app/filedialogs.h"
+#include "app/helpwindow.h"
 #include "app/messagebox.h"
 #include "app/recentlists.h"
 #include "app/recoverycontroller.h"
@@ -626,7 +627,12 @@ TForm3 *TOrks::aboutForm()
 
 void TOrks::showHelp()
 {
-    app::showMessage(this, tr("Not help is available as of yet. Check %1 for the latest information.").arg(app::kWebAddress));
+    auto *help = findChild<app::HelpWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!help)
+        help = new app::HelpWindow(this);
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 void TOrks::showAbout()

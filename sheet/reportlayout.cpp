@@ -122,18 +122,19 @@ QString cellLabelName(int column, int row)
         .arg(row, 2, 10, QLatin1Char('0'));
 }
 
-QString footerText(const QString &webAddress)
+QString footerText(const QString &version)
 {
-    const QStringList pieces{
+    QStringList pieces{
         QStringLiteral("Warhammer 40,000 is a trademark of Games Workshop Ltd, used without "
                        "permission. All rights reserved."),
         QStringLiteral("This army was generated with Gorvane"),
-        webAddress,
     };
+    if (!version.isEmpty())
+        pieces << version;
     return pieces.join(QLatin1Char(' '));
 }
 
-Report armySheet(const QString &webAddress)
+Report armySheet(const QString &version)
 {
     Report r;
     r.title = QStringLiteral("Orks");
@@ -231,7 +232,7 @@ Report armySheet(const QString &webAddress)
     r.labels.push_back(fittingLabel(QStringLiteral("QRLabel17"), 3.17, 185.21, kCellHeight,
                                     QStringLiteral("Notes")));
     r.labels.push_back(fittingLabel(QStringLiteral("QRLabel18"), 2.12, 262.47, kCellHeight,
-                                    footerText(webAddress)));
+                                    footerText(version)));
     return r;
 }
 

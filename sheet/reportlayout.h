@@ -80,10 +80,11 @@ struct Report {
 // "RA01" .. "RL40": the letter is the grid column (A = 1), the digits the row.
 QString cellLabelName(int column, int row);
 
-// The footer line: the trademark notice, the credit and the web address.
-QString footerText(const QString &webAddress);
+// The footer line: the trademark notice and the credit naming the program and
+// its version ("… generated with Gorvane 1.0").
+QString footerText(const QString &version);
 
 // The army sheet with every label's fixed caption and empty value labels.
-Report armySheet(const QString &webAddress = QString());
+Report armySheet(const QString &version = QString());
 
 } // namespace sheet

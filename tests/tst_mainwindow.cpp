@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QFontMetrics>
 #include <QContextMenuEvent>
 #include <QStyle>
@@ -548,15 +549,35 @@ private Q_SLOTS:
         QCOMPARE(grid->cellText(1, 40), QStringLiteral("40"));
     }
 
-    void helpMessage()
+    // F1 opens the manual from the program's resources in a window of its own,
+    // in the desktop's colours; Escape closes it, and F1 brings back the one window.
+    void helpWindow()
     {
         TOrks w;
-        QString text, title;
-        testsupport::acceptNextMessage(&text, &title);
+        QVERIFY(testsupport::showActive(w));
+        QTest::keyClick(&w, Qt::Key_F1);
+        auto *help = w.findChild<QWidget *>(QStringLiteral("HelpWindow1"));
+        QVERIFY(help);
+        QTRY_VERIFY(help->isVisible());
+        QVERIFY(help->isWindow());
+        auto *text = help->findChild<QTextBrowser *>(QStringLiteral("HelpText1"));
+        QVERIFY(text);
+        const QString manual = text->toPlainText();
+        for (const char *part : {"Building a list", "Keys", "Files", "What is kept between runs", "The command line",
+                                 "Alt+Up", "--print-pdf", "gorvane.conf"})
+            QVERIFY2(manual.contains(QLatin1String(part)), part);
+        QVERIFY(!manual.contains(QLatin1String("example.org")));
+        QVERIFY(!manual.contains(QLatin1String("Not help is available")));
+        QCOMPARE(text->palette().color(QPalette::Base), help->palette().color(QPalette::Base));
+        QCOMPARE(text->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+        QVERIFY(testsupport::showActive(*help));
+        QTest::keyClick(help, Qt::Key_Escape);
+        QTRY_VERIFY(!help->isVisible());
+
         testsupport::trigger(w, "Index2");
-        QCOMPARE(text, QStringLiteral("Not help is available as of yet. Check https://gorvane.example.org/ "
-                                      "for the latest information."));
-        QCOMPARE(title, QStringLiteral("Gorvane: Orks"));
+        QTRY_VERIFY(help->isVisible());
+        QCOMPARE(w.findChildren<QTextBrowser *>(QStringLiteral("HelpText1")).size(), 1);
+        help->close();
     }
 
     void aboutBox()
@@ -576,6 +597,8 @@ private Q_SLOTS:
             shown += qobject_cast<TForm3 *>(top) && top->isVisible();
         QCOMPARE(shown, 1);
         QVERIFY(w.isVisible());  // not modal: the main window stays usable
+        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Gorvane 1.0 by the Gorvane developers"));
         QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("Credits"));
         for (int i = 3; i <= 8; ++i)
             QVERIFY(!about.findChild<QLabel *>(QStringLiteral("Label%1").arg(i))->text().isEmpty());

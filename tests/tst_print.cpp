@@ -525,7 +525,8 @@ void TestPrint::footerLine()
                        "This army was generated with Gorvane (\\S+)$"));
     const QRegularExpressionMatch m = notice.match(line);
     QVERIFY2(m.hasMatch(), qPrintable(line));
-    QCOMPARE(m.captured(1), app::kWebAddress);
+    QCOMPARE(m.captured(1), app::kVersion);
+    QVERIFY(line.endsWith(QStringLiteral("Gorvane 1.0")));
 }
 
 void TestPrint::ruledLinesAtTheirPositions_data()
