@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -38,38 +39,51 @@ bool WindowState::restore()
     const QByteArray geometry = settings().value(kGeometryKey).toByteArray();
     if (geometry.isEmpty() || !window_->restoreGeometry(geometry)) {
         if (firstSize_.isValid()) {
-            const QScreen *display = window_->screen();
-            window_->resize(display ? firstSize_.boundedTo(roomOn(display->availableGeometry())) : firstSize_);
+            if (const QScreen *display = window_->screen()) {
+                const QRect room = display->availableGeometry().marginsRemoved(frameMargins());
+                window_->resize(firstSize_.boundedTo(room.size()).expandedTo(window_->minimumSize()));
+            } else {
+                window_->resize(firstSize_);
+            }
         }
         return false;
     }
     placed_ = true;
-    // A size or place kept from a larger screen, a screen that is gone, or a
-    // settings file edited by hand: the window stays whole on a screen.
-    if (!(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        const QScreen *display = QGuiApplication::screenAt(window_->geometry().center());
-        if (!display)
-            display = QGuiApplication::primaryScreen();
-        if (display) {
-            const QRect available = display->availableGeometry();
-            window_->resize(window_->size().boundedTo(roomOn(available)).expandedTo(window_->minimumSize()));
-            const QRect frame = window_->frameGeometry();
-            const int x = std::clamp(frame.x(), available.left(), std::max(available.left(), available.right() + 1 - frame.width()));
-            const int y = std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height()));
-            window_->move(x, y);
-        }
-    }
+    keepOnScreen_ = true;
+    keepOnScreen();
     return true;
 }
 
-QSize WindowState::roomOn(const QRect &available) const
+QMargins WindowState::frameMargins() const
 {
-    // Before the window is first shown its frame is not known: allow for a
-    // title bar then.
-    QSize frame = window_->frameGeometry().size() - window_->geometry().size();
-    if (frame.isNull())
-        frame = QSize(0, window_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window_));
-    return available.size() - frame;
+    // Until the window is shown its frame may not be known: allow for a title
+    // bar then.
+    const QWindow *handle = window_->windowHandle();
+    const QMargins known = handle ? handle->frameMargins() : QMargins();
+    if (!known.isNull())
+        return known;
+    return {0, window_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window_), 0, 0};
+}
+
+void WindowState::keepOnScreen()
+{
+    // A size or place kept from a larger screen, a screen that is gone, or a
+    // settings file edited by hand: the window stays whole on a screen.
+    if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QScreen *display = QGuiApplication::screenAt(window_->geometry().center());
+    if (!display)
+        display = QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    const QMargins frame = frameMargins();
+    const QRect room = display->availableGeometry().marginsRemoved(frame);
+    QRect client = window_->geometry();
+    client.setSize(client.size().boundedTo(room.size()).expandedTo(window_->minimumSize()));
+    client.moveLeft(std::clamp(client.left(), room.left(), std::max(room.left(), room.right() + 1 - client.width())));
+    client.moveTop(std::clamp(client.top(), room.top(), std::max(room.top(), room.bottom() + 1 - client.height())));
+    if (client != window_->geometry())
+        window_->setGeometry(client);
 }
 
 void WindowState::save()
@@ -79,6 +93,11 @@ void WindowState::save()
 
 bool WindowState::eventFilter(QObject *watched, QEvent *event)
 {
+    // A restored window is checked again once shown, when its frame is known.
+    if (watched == window_ && event->type() == QEvent::Show && keepOnScreen_) {
+        keepOnScreen_ = false;
+        keepOnScreen();
+    }
     // Centred on the screen the first time it is shown, unless it was put
     // back where the user left it.
     if (watched == window_ && event->type() == QEvent::Show && !placed_) {

@@ -5,6 +5,7 @@
 // that keeps them and every other controller's settings.
 
 #include <QObject>
+#include <QMargins>
 #include <QSize>
 
 #include <memory>
@@ -40,13 +41,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The largest window, frame included, that the available area holds.
-    QSize roomOn(const QRect &available) const;
+    QMargins frameMargins() const;
+    void keepOnScreen();
 
     QWidget *window_;
     QSize firstSize_;
     std::unique_ptr<QSettings> settings_;  // made on first use
     bool placed_ = false;
+    bool keepOnScreen_ = false;
 };
 
 } // namespace app

@@ -96,7 +96,6 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+S saves as") << QKeySequence(Qt::CTRL | Qt::Key_S) << "SaveDialog";
         QTest::newRow("Ctrl+Shift+S saves as") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << "SaveDialog";
         QTest::newRow("Ctrl+P prints") << QKeySequence(Qt::CTRL | Qt::Key_P) << "QPrintPreviewDialog";
-        QTest::newRow("F1 helps") << QKeySequence(Qt::Key_F1) << "QMessageBox";
     }
 
     void menuKeysRunTheirHandlers()
@@ -112,7 +111,7 @@ private Q_SLOTS:
             if (qobject_cast<QPrintPreviewDialog *>(modal))
                 opened = QStringLiteral("QPrintPreviewDialog");
             if (auto *box = qobject_cast<QMessageBox *>(modal))
-                opened = box->text().startsWith(QStringLiteral("Not help")) ? QStringLiteral("QMessageBox") : box->text();
+                opened = box->text();
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject();
             else

@@ -131,19 +131,19 @@ private Q_SLOTS:
             TOrks w;
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            w.resize(900, 700);
-            QTRY_COMPARE(w.size(), QSize(900, 700));
+            w.resize(780, 700);  // within this 800 x 800 screen
+            QTRY_COMPARE(w.size(), QSize(780, 700));
             w.windowState()->save();
         }
         TOrks again;
         again.windowState()->restore();
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
-        QTRY_COMPARE(again.size(), QSize(900, 700));
-        QCOMPARE(gridtesting::columnWidthOf(again.grid(), armylist::kEquipmentColumn), 258 + 900 - 594);
+        QTRY_COMPARE(again.size(), QSize(780, 700));
+        QCOMPARE(gridtesting::columnWidthOf(again.grid(), armylist::kEquipmentColumn), 258 + 780 - 594);
     }
 
-    // On this 800 x 600 screen the first start is bounded by the screen and
+    // On this 800 x 800 screen the first start is bounded by the screen and
     // centred; a kept size far larger than any screen comes back whole on it.
     void firstAndKeptSizesFitTheScreen()
     {
@@ -439,6 +439,7 @@ private Q_SLOTS:
         };
         grid->setFocus();
         QTRY_VERIFY(grid->hasFocus());
+        grid->setCurrentArmyRow(1);  // rows 1 to 6 in view
 
         clickRow(3, {});
         clickRow(1, Qt::ShiftModifier);
