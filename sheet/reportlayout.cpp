@@ -170,7 +170,8 @@ Report armySheet(const QString &version)
         {"QRLabel1", "Name:", 2.12, "RArmyname", 10.58, 51.06, true},
         {"QRLabel14", "Author:", 63.50, "RAuthor", 73.55, 38.89, true},
         {"QRLabel15", "Points:", 114.30, "RTotal", 123.30, 0, true},
-        {"QRLabel16", "Date:", 155.84, "RDate", 162.98, 0, false},
+        // The date runs to the table's right edge, however long the locale writes it.
+        {"QRLabel16", "Date:", 155.84, "RDate", 162.98, kTableRight - 162.98, false},
     }};
     for (const HeaderField &h : header) {
         Label caption = fittingLabel(QLatin1String(h.captionName), h.captionX, kHeaderY, kHeaderHeight,
@@ -182,6 +183,7 @@ Report armySheet(const QString &version)
                           ? label(QLatin1String(h.valueName), h.valueX, kHeaderY, h.valueWidth, kHeaderHeight)
                           : fittingLabel(QLatin1String(h.valueName), h.valueX, kHeaderY, kHeaderHeight);
         value.font = headerFont(h.valueBold, false);
+        value.keepsToPlace = value.name == QLatin1String("RDate");
         r.labels.push_back(value);
     }
 

@@ -40,6 +40,9 @@ struct Label : Element {
     // A label that fits its text grows to the right with it and shows it whole;
     // a fixed one shows only the first line of its text broken at spaces.
     bool fitsText = false;
+    // A label that keeps to its place shows its text whole on one line, in a
+    // smaller font when the text is wider than the label.
+    bool keepsToPlace = false;
     Align alignment = Align::Left;
     bool transparent = false;      // otherwise its background is white
     std::optional<Font> font;      // none: the report's default font
