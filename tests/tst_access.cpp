@@ -178,6 +178,7 @@ private Q_SLOTS:
             QAccessibleInterface *item = box->child(i);
             QVERIFY(item && item->isValid());
             QCOMPARE(item->text(QAccessible::Name), list->item(i)->text());
+            QCOMPARE(item->role(), QAccessible::CheckBox);
             QVERIFY2(item->state().checkable, qPrintable(list->item(i)->text()));
             QVERIFY(!item->state().checked);
             QCOMPARE(box->indexOfChild(item), i);

@@ -51,7 +51,10 @@ public:
         return QRect(list_->viewport()->mapToGlobal(local.topLeft()), local.size());
     }
 
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    // A check box, not a list item: the desktop's accessibility bus carries
+    // no "checkable" state for an item, and a reader then names the tick only
+    // once it is ticked.
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
 
     QAccessible::State state() const override
     {
