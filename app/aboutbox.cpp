@@ -1,5 +1,6 @@
 #include "app/aboutbox.h"
 
+#include "app/appinfo.h"
 #include "app/artwork.h"
 
 #include <QFrame>
@@ -53,7 +54,8 @@ TForm3::TForm3(QWidget *parent)
         l->setForegroundRole(QPalette::Text);
         return l;
     };
-    line(1, QStringLiteral("Made by the Gorvane developers"), 137);
+    // The program and its version stand on the author line until it has a home page.
+    line(1, tr("%1 by the Gorvane developers").arg(app::kNameAndVersion), 137);
     QLabel *credits = line(2, QStringLiteral("Credits"), 161);
     QFont creditsFont = font();
     creditsFont.setBold(true);

@@ -142,8 +142,8 @@ std::optional<OpenedList> openAsFreshWindow(const QString &path, QString *failur
 // not at all, and nothing left behind when the program is stopped.
 std::optional<QByteArray> sheetPdf(const OpenedList &list, const QString &output, QString *failure)
 {
-    sheet::Report sheet = sheet::armySheet(kWebAddress);
-    sheet::fillSheet(sheet, list.document, list.totalCaption, kWebAddress);
+    sheet::Report sheet = sheet::armySheet(kVersion);
+    sheet::fillSheet(sheet, list.document, list.totalCaption, kVersion);
     QByteArray bytes = print::pdfDocument(sheet);
     if (bytes.isEmpty()) {
         *failure = files::cannotWriteMessage(output, QCoreApplication::translate("cli", "the sheet could not be drawn"));

@@ -6,6 +6,7 @@
 #include "app/artwork.h"
 #include "app/filedialogs.h"
 #include "app/findcontroller.h"
+#include "app/helpwindow.h"
 #include "app/messagebox.h"
 #include "app/recentlists.h"
 #include "app/recoverycontroller.h"
@@ -158,6 +159,11 @@ TOrks::TOrks(QWidget *parent)
 
     setMinimumSize(sizeHint());
     resize(sizeHint());
+    // The specified layout is the smallest size; a first start opens tall
+    // enough to show every row of the list.
+    const int allRows = ArmyGrid_->horizontalHeader()->height() + armylist::kRows * ArmyGrid_->rowHeight(0) +
+                        2 * ArmyGrid_->frameWidth();
+    windowState_->setFirstSize(sizeHint() + QSize(0, std::max(0, allRows - ArmyGrid_->height())));
 }
 
 TOrks::~TOrks() = default;
@@ -167,13 +173,19 @@ bool TOrks::eventFilter(QObject *watched, QEvent *event)
     if (watched == client_ && event->type() == QEvent::Resize)
         placeForSize(static_cast<QResizeEvent *>(event)->size());
     // Alt alone: pressed and let go with no other key between, in this window.
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    // A key that a shortcut takes never arrives as a key press, only as the
+    // shortcut-override event sent before it, so both cancel the lone Alt.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
         auto *widget = qobject_cast<QWidget *>(watched);
         const auto *key = static_cast<QKeyEvent *>(event);
         if (widget && widget->window() == this && !key->isAutoRepeat()) {
-            if (event->type() == QEvent::KeyPress)
-                altAlone_ = key->key() == Qt::Key_Alt;
-            else if (key->key() == Qt::Key_Alt && altAlone_ && !menuBar()->activeAction()) {
+            if (type != QEvent::KeyRelease) {
+                if (key->key() != Qt::Key_Alt)
+                    altAlone_ = false;
+                else if (type == QEvent::KeyPress)
+                    altAlone_ = true;
+            } else if (key->key() == Qt::Key_Alt && altAlone_ && !menuBar()->activeAction()) {
                 altAlone_ = false;
                 openMenuBar();
             }
@@ -196,14 +208,7 @@ void TOrks::nameForScreenReaders()
     Author->setAccessibleName(tr("Author"));
     Date->setAccessibleName(tr("Date"));
     ArmyGrid_->setAccessibleName(tr("Army list"));
-    static const char *const categories[] = {QT_TR_NOOP("HQ"), QT_TR_NOOP("Elites"), QT_TR_NOOP("Troops"),
-                                             QT_TR_NOOP("Fast Attack"), QT_TR_NOOP("Heavy Support")};
-    for (int c = 0; c < armylist::CategoryCount; ++c) {
-        slotLabels[c]->setAccessibleName(tr("%1 slots").arg(tr(categories[c])));
-        pointsLabels[c]->setAccessibleName(tr("%1 points").arg(tr(categories[c])));
-    }
-    TotalC->setAccessibleName(tr("Total slots"));
-    Total->setAccessibleName(tr("Total points"));
+    // The totals say their values too: showTotals() names them.
     if (auto *logo = client_->findChild<QLabel *>(QStringLiteral("Image6"), Qt::FindDirectChildrenOnly)) {
         logo->setAccessibleName(tr("Gorvane logo"));
         logo->setAccessibleDescription(tr("A tusked green face beside the words GOR VANE"));
@@ -549,12 +554,20 @@ bool TOrks::listChanged() const
 
 void TOrks::showTotals()
 {
+    // A screen reader reads a label by its name alone, so each total's name
+    // carries its value: "HQ points, 60".
+    auto show = [this](QLabel *label, const QString &name, const QString &value) {
+        label->setText(value);
+        label->setAccessibleName(tr("%1, %2").arg(name, value));
+    };
+    static const char *const categories[] = {QT_TR_NOOP("HQ"), QT_TR_NOOP("Elites"), QT_TR_NOOP("Troops"),
+                                             QT_TR_NOOP("Fast Attack"), QT_TR_NOOP("Heavy Support")};
     for (int c = 0; c < armylist::CategoryCount; ++c) {
-        pointsLabels[c]->setText(list_->pointsCaption(armylist::Category(c)));
-        slotLabels[c]->setText(list_->slotsCaption(armylist::Category(c)));
+        show(pointsLabels[c], tr("%1 points").arg(tr(categories[c])), list_->pointsCaption(armylist::Category(c)));
+        show(slotLabels[c], tr("%1 slots").arg(tr(categories[c])), list_->slotsCaption(armylist::Category(c)));
     }
-    Total->setText(list_->totalPointsCaption());
-    TotalC->setText(list_->totalSlotsCaption());
+    show(Total, tr("Total points"), list_->totalPointsCaption());
+    show(TotalC, tr("Total slots"), list_->totalSlotsCaption());
 }
 
 void TOrks::showTitle()
@@ -645,7 +658,12 @@ TForm3 *TOrks::aboutForm()
 
 void TOrks::showHelp()
 {
-    app::showMessage(this, tr("Not help is available as of yet. Check %1 for the latest information.").arg(app::kWebAddress));
+    auto *help = findChild<app::HelpWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!help)
+        help = new app::HelpWindow(this);
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 void TOrks::showAbout()

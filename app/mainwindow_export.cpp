@@ -36,6 +36,6 @@ void TOrks::printSheet()
     TReportForm *form = reportForm();
     // The same fill as the command line's PDF: the header fields, the total as
     // the label shows it now, and every cell of rows 1 to 40.
-    form->fill(document(), totalCaption(), app::kWebAddress);
+    form->fill(document(), totalCaption(), app::kVersion);
     form->preview(this);
 }

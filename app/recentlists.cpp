@@ -90,7 +90,7 @@ void RecentLists::fillMenu()
     }
     if (!recent.isEmpty())
         menu_->addSeparator();
-    QAction *clear = menu_->addAction(tr("Clear list"));
+    QAction *clear = menu_->addAction(tr("Clear List"));
     clear->setObjectName(QStringLiteral("ClearRecent1"));
     clear->setEnabled(!recent.isEmpty());
     connect(clear, &QAction::triggered, this, [this] { setFiles({}); });

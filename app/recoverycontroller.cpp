@@ -4,7 +4,10 @@
 #include "armylist/armylistmodel.h"
 #include "files/recovery.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextStream>
@@ -85,6 +88,30 @@ void RecoveryController::finish()
     dropRestoredCopy();
 }
 
+QString recoveryQuestion(const QString &armyName, const QString &listPath, const QDateTime &changed,
+                         const QDateTime &now)
+{
+    const QLocale locale;
+    const QString time = locale.toString(changed.time(), QLocale::ShortFormat);
+    const qint64 daysAgo = changed.date().daysTo(now.date());
+    const QString when = daysAgo == 0   ? RecoveryController::tr("today at %1").arg(time)
+                         : daysAgo == 1 ? RecoveryController::tr("yesterday at %1").arg(time)
+                                        : RecoveryController::tr("on %1 at %2")
+                                              .arg(locale.toString(changed.date(), QLocale::ShortFormat), time);
+    const QString name = armyName.simplified();
+    const QString file = QFileInfo(listPath).fileName();
+    QString which;
+    if (!name.isEmpty() && !file.isEmpty())
+        which = RecoveryController::tr("\"%1\" (%2)").arg(name, file);
+    else if (!name.isEmpty())
+        which = RecoveryController::tr("\"%1\"").arg(name);
+    else if (!file.isEmpty())
+        which = file;
+    else
+        which = RecoveryController::tr("the unnamed army list");
+    return RecoveryController::tr("Gorvane did not close normally. Restore %1, last changed %2?").arg(which, when);
+}
+
 bool RecoveryController::offer()
 {
     const QStringList copies = files::RecoveryStore::orphans();
@@ -100,7 +127,8 @@ bool RecoveryController::offer()
         }
         // The newest usable copy is offered; any others wait for the next start.
         QMessageBox question(QMessageBox::Question, kAppTitle,
-                             tr("Gorvane did not close normally. Restore the army list you were working on?"),
+                             recoveryQuestion(recovered.document.name, recovered.listPath,
+                                              QFileInfo(copy).lastModified(), QDateTime::currentDateTime()),
                              QMessageBox::NoButton, window_);
         question.setObjectName(QStringLiteral("RecoveryQuestion"));
         question.setTextFormat(Qt::PlainText);

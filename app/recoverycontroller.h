@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QDateTime;
 class QTimer;
 class QUndoStack;
 class QWidget;
@@ -21,6 +22,11 @@ class RecoveryStore;
 }
 
 namespace app {
+
+// The question after a crash: which list (its army name, its file's name, or
+// both) and when it was last changed, as the day reads from `now`.
+QString recoveryQuestion(const QString &armyName, const QString &listPath, const QDateTime &changed,
+                         const QDateTime &now);
 
 class RecoveryController : public QObject
 {

@@ -1,9 +1,12 @@
 #pragma once
 // Where the window stands between runs: its size and maximised state, put back
-// at the next start (centred on the screen the first time ever), and the one
-// settings object that keeps them and every other controller's settings.
+// at the next start (kept on the screens), or at the first start ever a size
+// of the window's choosing centred on the screen; and the one settings object
+// that keeps them and every other controller's settings.
 
 #include <QObject>
+#include <QMargins>
+#include <QSize>
 
 #include <memory>
 
@@ -29,7 +32,12 @@ public:
     // those of the file a link leads to, and are not kept.
     QSettings &settings();
 
-    // Puts the window where the user left it; false when nothing was kept.
+    // The size the window opens at when no size was kept yet (within the
+    // screen's available area); without one it opens at its own size.
+    void setFirstSize(QSize size) { firstSize_ = size; }
+
+    // Puts the window where the user left it, as much of it as the screens
+    // hold; false when nothing was kept, and the window takes its first size.
     bool restore();
     void save();
 
@@ -37,10 +45,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QMargins frameMargins() const;
+    void keepOnScreen();
+
     QWidget *window_;
     std::unique_ptr<QTemporaryDir> aside_;  // holds the settings when their place cannot
     std::unique_ptr<QSettings> settings_;   // made on first use
+    QSize firstSize_;
     bool placed_ = false;
+    bool keepOnScreen_ = false;
 };
 
 } // namespace app

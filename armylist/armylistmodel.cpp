@@ -1,5 +1,6 @@
 #include "armylist/armylistmodel.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -120,6 +121,15 @@ Qt::ItemFlags ArmyListModel::flags(const QModelIndex &index) const
 
 QVariant ArmyListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // What a screen reader says for a header: the code column, which shows no
+    // title, is the category; the handles, which show nothing, are the row numbers.
+    if (role == Qt::AccessibleTextRole) {
+        if (orientation == Qt::Vertical)
+            return section >= 0 && section < kRows ? QVariant(QString::number(section + 1)) : QVariant();
+        if (section == kCodeColumn - 1)
+            return QCoreApplication::translate("armylist", "Category");
+        role = Qt::DisplayRole;
+    }
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)

@@ -48,6 +48,8 @@ public:
     // table model's cells can be; the view offers no editing, and what a user
     // changes goes through the undo commands.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // The column titles; for assistive tools also "Category" for column 13 and
+    // the row numbers.
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 

@@ -84,7 +84,7 @@ ClearAllCommand::ClearAllCommand(ArmyListModel *model, QUndoCommand *parent)
 }
 
 MoveRowCommand::MoveRowCommand(ArmyListModel *model, int from, int to, QUndoCommand *parent)
-    : QUndoCommand(commandText("Move row"), parent), model_(model), from_(clampRow(from)),
+    : QUndoCommand(commandText("Move Row"), parent), model_(model), from_(clampRow(from)),
       to_(clampRow(to))
 {
 }
@@ -161,13 +161,13 @@ const HeaderEditCommand::FieldDecl &describe(HeaderEditCommand::Field field)
 {
     // In the order of HeaderEditCommand::Field.
     static const HeaderEditCommand::FieldDecl fields[] = {
-        {QT_TRANSLATE_NOOP("ListCommands", "Edit army name"), NameEditId,
+        {QT_TRANSLATE_NOOP("ListCommands", "Edit Army Name"), NameEditId,
          [](const ArmyListModel &m) { return QVariant(m.name()); },
          [](ArmyListModel &m, const QVariant &v) { m.setName(v.toString()); }},
-        {QT_TRANSLATE_NOOP("ListCommands", "Edit author"), AuthorEditId,
+        {QT_TRANSLATE_NOOP("ListCommands", "Edit Author"), AuthorEditId,
          [](const ArmyListModel &m) { return QVariant(m.author()); },
          [](ArmyListModel &m, const QVariant &v) { m.setAuthor(v.toString()); }},
-        {QT_TRANSLATE_NOOP("ListCommands", "Edit date"), DateEditId,
+        {QT_TRANSLATE_NOOP("ListCommands", "Edit Date"), DateEditId,
          [](const ArmyListModel &m) { return QVariant(m.date()); },
          [](ArmyListModel &m, const QVariant &v) { m.setDate(v.toDate()); }},
         {QT_TRANSLATE_NOOP("ListCommands", "Set points limit"), PointsLimitEditId,

@@ -350,7 +350,7 @@ void showList(TOrks &orks, const armylist::Document &doc)
 // Fills the sheet as the print handler does.
 void fillSheet(TReportForm &form, const armylist::Document &doc, const QString &total)
 {
-    form.fill(doc, total, app::kWebAddress);
+    form.fill(doc, total, app::kVersion);
 }
 
 // A long cell as a file read from anywhere may hold: words, or one word.

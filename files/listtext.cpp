@@ -37,7 +37,9 @@ QString slotsText(int slots)
 
 QString rowsAsTabSeparated(const armylist::Rows &rows, const QList<int> &rowNumbers)
 {
-    QString text;
+    if (rowNumbers.isEmpty())
+        return {};
+    QString text = armylist::columnTitles().mid(0, kExportColumns).join(u'\t') + u'\n';
     for (int r : rowNumbers) {
         QStringList cells;
         for (int c = 1; c <= kExportColumns; ++c)
@@ -49,7 +51,12 @@ QString rowsAsTabSeparated(const armylist::Rows &rows, const QList<int> &rowNumb
 
 QString rowsAsHtmlTable(const armylist::Rows &rows, const QList<int> &rowNumbers)
 {
-    QString html = QStringLiteral("<table>\n");
+    if (rowNumbers.isEmpty())
+        return {};
+    QString html = QStringLiteral("<table>\n<tr>");
+    for (const QString &title : armylist::columnTitles().mid(0, kExportColumns))
+        html += QStringLiteral("<th>") + QString::fromUtf8(htmlText(title)) + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>\n");
     for (int r : rowNumbers) {
         html += QStringLiteral("<tr>");
         for (int c = 1; c <= kExportColumns; ++c)

@@ -12,10 +12,12 @@
 namespace files {
 
 // Columns 1..12 of each row (1-based numbers, in the order given), one line
-// per row, cells separated by tabs; a tab or line break inside a cell becomes a
-// blank so that every row stays one line of twelve cells.
+// per row, cells separated by tabs, after a line of the grid's column titles so
+// that a spreadsheet gets labelled columns; a tab or line break inside a cell
+// becomes a blank so that every row stays one line of twelve cells. No rows
+// give no text.
 QString rowsAsTabSeparated(const armylist::Rows &rows, const QList<int> &rowNumbers);
-// The same cells as an HTML table, every text escaped.
+// The same titles and cells as an HTML table, every text escaped.
 QString rowsAsHtmlTable(const armylist::Rows &rows, const QList<int> &rowNumbers);
 
 // The whole list for a forum post: the army name, author and date; every

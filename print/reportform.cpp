@@ -29,9 +29,9 @@ sheet::Report &TReportForm::sheet() const
     return *Report;
 }
 
-void TReportForm::fill(const armylist::Document &document, const QString &totalCaption, const QString &webAddress)
+void TReportForm::fill(const armylist::Document &document, const QString &totalCaption, const QString &version)
 {
-    sheet::fillSheet(sheet(), document, totalCaption, webAddress);
+    sheet::fillSheet(sheet(), document, totalCaption, version);
 }
 
 sheet::Label *TReportForm::label(const QString &name)

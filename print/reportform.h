@@ -28,7 +28,7 @@ public:
     const sheet::Label *label(const QString &name) const;
 
     // Fills the sheet from a list, as sheet::fillSheet does for every sheet.
-    void fill(const armylist::Document &document, const QString &totalCaption, const QString &webAddress);
+    void fill(const armylist::Document &document, const QString &totalCaption, const QString &version);
 
     // Paper, margins, job title and the other settings of the report.
     void setUpPrinter(QPrinter *printer) const;

@@ -76,6 +76,16 @@ void drawLabel(QPainter &painter, const Label &label, const Font &defaultFont, c
     if (label.fitsText) {
         text = label.caption;
         box.setWidth(metrics.horizontalAdvance(text));
+    } else if (label.keepsToPlace) {
+        text = label.caption;
+        const qreal width = metrics.horizontalAdvance(text);
+        if (width > box.width()) {
+            // Glyph advances scale with the point size, give or take the
+            // device's rounding: a hair more is taken off for it.
+            QFont smaller = font;
+            smaller.setPointSizeF(font.pointSizeF() * box.width() / width * 0.98);
+            painter.setFont(smaller);
+        }
     } else {
         const auto measure = [&metrics](const QString &s) { return metrics.horizontalAdvance(s); };
         // Only what can be seen is laid out: the first line, and of a word too
@@ -91,7 +101,7 @@ void drawLabel(QPainter &painter, const Label &label, const Font &defaultFont, c
         return;
 
     const int align = (label.alignment == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-    if (label.fitsText) {
+    if (label.fitsText || label.keepsToPlace) {
         // Shown whole: rounding of the measured width must not clip its last pixel.
         painter.drawText(box, align | Qt::TextSingleLine | Qt::TextDontClip, text);
     } else {

@@ -122,18 +122,19 @@ QString cellLabelName(int column, int row)
         .arg(row, 2, 10, QLatin1Char('0'));
 }
 
-QString footerText(const QString &webAddress)
+QString footerText(const QString &version)
 {
-    const QStringList pieces{
+    QStringList pieces{
         QStringLiteral("Warhammer 40,000 is a trademark of Games Workshop Ltd, used without "
                        "permission. All rights reserved."),
         QStringLiteral("This army was generated with Gorvane"),
-        webAddress,
     };
+    if (!version.isEmpty())
+        pieces << version;
     return pieces.join(QLatin1Char(' '));
 }
 
-Report armySheet(const QString &webAddress)
+Report armySheet(const QString &version)
 {
     Report r;
     r.title = QStringLiteral("Orks");
@@ -169,7 +170,8 @@ Report armySheet(const QString &webAddress)
         {"QRLabel1", "Name:", 2.12, "RArmyname", 10.58, 51.06, true},
         {"QRLabel14", "Author:", 63.50, "RAuthor", 73.55, 38.89, true},
         {"QRLabel15", "Points:", 114.30, "RTotal", 123.30, 0, true},
-        {"QRLabel16", "Date:", 155.84, "RDate", 162.98, 0, false},
+        // The date runs to the table's right edge, however long the locale writes it.
+        {"QRLabel16", "Date:", 155.84, "RDate", 162.98, kTableRight - 162.98, false},
     }};
     for (const HeaderField &h : header) {
         Label caption = fittingLabel(QLatin1String(h.captionName), h.captionX, kHeaderY, kHeaderHeight,
@@ -181,6 +183,7 @@ Report armySheet(const QString &webAddress)
                           ? label(QLatin1String(h.valueName), h.valueX, kHeaderY, h.valueWidth, kHeaderHeight)
                           : fittingLabel(QLatin1String(h.valueName), h.valueX, kHeaderY, kHeaderHeight);
         value.font = headerFont(h.valueBold, false);
+        value.keepsToPlace = value.name == QLatin1String("RDate");
         r.labels.push_back(value);
     }
 
@@ -231,7 +234,7 @@ Report armySheet(const QString &webAddress)
     r.labels.push_back(fittingLabel(QStringLiteral("QRLabel17"), 3.17, 185.21, kCellHeight,
                                     QStringLiteral("Notes")));
     r.labels.push_back(fittingLabel(QStringLiteral("QRLabel18"), 2.12, 262.47, kCellHeight,
-                                    footerText(webAddress)));
+                                    footerText(version)));
     return r;
 }
 

@@ -40,6 +40,9 @@ struct Label : Element {
     // A label that fits its text grows to the right with it and shows it whole;
     // a fixed one shows only the first line of its text broken at spaces.
     bool fitsText = false;
+    // A label that keeps to its place shows its text whole on one line, in a
+    // smaller font when the text is wider than the label.
+    bool keepsToPlace = false;
     Align alignment = Align::Left;
     bool transparent = false;      // otherwise its background is white
     std::optional<Font> font;      // none: the report's default font
@@ -80,10 +83,11 @@ struct Report {
 // "RA01" .. "RL40": the letter is the grid column (A = 1), the digits the row.
 QString cellLabelName(int column, int row);
 
-// The footer line: the trademark notice, the credit and the web address.
-QString footerText(const QString &webAddress);
+// The footer line: the trademark notice and the credit naming the program and
+// its version ("… generated with Gorvane 1.0").
+QString footerText(const QString &version);
 
 // The army sheet with every label's fixed caption and empty value labels.
-Report armySheet(const QString &webAddress = QString());
+Report armySheet(const QString &version = QString());
 
 } // namespace sheet

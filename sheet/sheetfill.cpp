@@ -5,7 +5,7 @@
 namespace sheet {
 
 void fillSheet(Report &report, const armylist::Document &document, const QString &totalCaption,
-               const QString &webAddress, const QLocale &locale)
+               const QString &version, const QLocale &locale)
 {
     // Every value label is written, empty cells included, so nothing of an
     // earlier sheet survives.
@@ -20,7 +20,7 @@ void fillSheet(Report &report, const armylist::Document &document, const QString
     for (int r = 1; r <= kSheetRows; ++r)
         for (int c = 1; c <= kSheetColumns; ++c)
             write(cellLabelName(c, r), armylist::cell(document.rows, c, r));
-    write(QStringLiteral("QRLabel18"), footerText(webAddress));
+    write(QStringLiteral("QRLabel18"), footerText(version));
 }
 
 } // namespace sheet

@@ -17,6 +17,6 @@ namespace sheet {
 // report's labels. The total is taken as given, never recomputed; the date is
 // written as the army's date text in `locale`.
 void fillSheet(Report &report, const armylist::Document &document, const QString &totalCaption,
-               const QString &webAddress, const QLocale &locale = QLocale());
+               const QString &version, const QLocale &locale = QLocale());
 
 } // namespace sheet

@@ -254,11 +254,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("current");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("move down") << "move" << 2 << 4 << "A C D B E | Z" << 4 << "Move row";
-        QTest::newRow("move up to the top") << "move" << 5 << 1 << "E A B C D | Z" << 1 << "Move row";
-        QTest::newRow("move one down") << "move" << 3 << 4 << "A B D C E | Z" << 4 << "Move row";
-        QTest::newRow("move to the last row") << "move" << 1 << 40 << "B C D E | Z A" << 40 << "Move row";
-        QTest::newRow("move the last row up") << "move" << 40 << 2 << "A Z B C D E |" << 2 << "Move row";
+        QTest::newRow("move down") << "move" << 2 << 4 << "A C D B E | Z" << 4 << "Move Row";
+        QTest::newRow("move up to the top") << "move" << 5 << 1 << "E A B C D | Z" << 1 << "Move Row";
+        QTest::newRow("move one down") << "move" << 3 << 4 << "A B D C E | Z" << 4 << "Move Row";
+        QTest::newRow("move to the last row") << "move" << 1 << 40 << "B C D E | Z A" << 40 << "Move Row";
+        QTest::newRow("move the last row up") << "move" << 40 << 2 << "A Z B C D E |" << 2 << "Move Row";
         QTest::newRow("insert") << "insert" << 2 << 0 << "A - B C D E |" << 3 << "Insert Row";
         QTest::newRow("insert at the top") << "insert" << 1 << 0 << "- A B C D E |" << 3 << "Insert Row";
         QTest::newRow("insert at the last row") << "insert" << 40 << 0 << "A B C D E |" << 3 << "Insert Row";
@@ -412,15 +412,15 @@ private Q_SLOTS:
         for (const char *typed : {"O", "Or", "Ork"})
             f.stack.push(new HeaderEditCommand(&f.model, Field::Name, QString::fromLatin1(typed)));
         QCOMPARE(f.stack.count(), 1);
-        QCOMPARE(f.stack.undoText(), QStringLiteral("Edit army name"));
+        QCOMPARE(f.stack.undoText(), QStringLiteral("Edit Army Name"));
         QCOMPARE(f.model.name(), QStringLiteral("Ork"));
 
         f.stack.push(new HeaderEditCommand(&f.model, Field::Author, QStringLiteral("Me")));
-        QCOMPARE(f.stack.undoText(), QStringLiteral("Edit author"));
+        QCOMPARE(f.stack.undoText(), QStringLiteral("Edit Author"));
         f.stack.push(new HeaderEditCommand(&f.model, Field::Name, QStringLiteral("Orks")));
         f.stack.push(new HeaderEditCommand(&f.model, Field::Date, today.addDays(1)));
         f.stack.push(new HeaderEditCommand(&f.model, Field::Date, today.addDays(2)));
-        QCOMPARE(f.stack.undoText(), QStringLiteral("Edit date"));
+        QCOMPARE(f.stack.undoText(), QStringLiteral("Edit Date"));
         QCOMPARE(f.stack.count(), 4);  // name, author, name again, date
 
         f.stack.undo();

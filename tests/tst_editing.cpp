@@ -96,7 +96,6 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+S saves as") << QKeySequence(Qt::CTRL | Qt::Key_S) << "SaveDialog";
         QTest::newRow("Ctrl+Shift+S saves as") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << "SaveDialog";
         QTest::newRow("Ctrl+P prints") << QKeySequence(Qt::CTRL | Qt::Key_P) << "QPrintPreviewDialog";
-        QTest::newRow("F1 helps") << QKeySequence(Qt::Key_F1) << "QMessageBox";
     }
 
     void menuKeysRunTheirHandlers()
@@ -112,7 +111,7 @@ private Q_SLOTS:
             if (qobject_cast<QPrintPreviewDialog *>(modal))
                 opened = QStringLiteral("QPrintPreviewDialog");
             if (auto *box = qobject_cast<QMessageBox *>(modal))
-                opened = box->text().startsWith(QStringLiteral("Not help")) ? QStringLiteral("QMessageBox") : box->text();
+                opened = box->text();
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject();
             else
@@ -188,6 +187,54 @@ private Q_SLOTS:
         undo->trigger();
         QCOMPARE(redo->text(), QStringLiteral("&Redo Clear all"));
         QCOMPARE(undo->text(), QStringLiteral("&Undo Paste"));
+    }
+
+    // Menu items and undo texts read in one casing, as "Delete Row" does:
+    // every word capitalised but the short linking ones; the captions the
+    // window has always had stay as they are.
+    void menuItemsAndUndoTextsUseOneCasing()
+    {
+        const QSet<QString> kept{"Open...", "Save As...", "Export to HTM-file...", "Export to SKV-file...", "Exit",
+                                 "Print Army...", "Content", "About", "Clear selected", "Clear all"};
+        const QSet<QString> linking{"a", "an", "as", "at", "by", "for", "in", "of", "on", "or", "the", "to"};
+        auto check = [&](const QString &text) {
+            QString plain = text;
+            plain.remove(u'&');
+            if (plain.isEmpty() || kept.contains(plain))
+                return true;
+            const QStringList words = plain.split(u' ', Qt::SkipEmptyParts);
+            for (qsizetype i = 0; i < words.size(); ++i) {
+                const QString &word = words[i];
+                if (i > 0 && linking.contains(word))
+                    continue;
+                if (!word.front().isUpper())
+                    return false;
+            }
+            return true;
+        };
+
+        TOrks w;
+        QList<QMenu *> menus = w.findChildren<QMenu *>();
+        for (QMenu *menu : menus)
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator() && !action->objectName().isEmpty())  // not a recent list's file name
+                    QVERIFY2(check(action->text()), qPrintable(menu->objectName() + u':' + action->text()));
+
+        // Every kind of change the window makes, named on the undo stack.
+        w.pasteRow(makeRow(QStringLiteral("A"), QStringLiteral("10"), QStringLiteral("cu")));
+        w.pasteRow(makeRow(QStringLiteral("B"), QStringLiteral("10"), QStringLiteral("cu")));
+        w.grid()->setCurrentArmyRow(2);
+        for (const char *action : {"MoveUp1", "MoveDown1", "InsertRow1", "DuplicateRow1", "DeleteRow1", "Delete1",
+                                   "Clearall1"})
+            testsupport::trigger(w, action);
+        w.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->setText(QStringLiteral("Da Boyz"));
+        w.findChild<QLineEdit *>(QStringLiteral("Author"))->setText(QStringLiteral("Snikrot"));
+        w.findChild<QDateEdit *>(QStringLiteral("Date"))->setDate(QDate(2026, 1, 2));
+        QUndoStack *stack = w.undoStack();
+        QVERIFY(stack->count() >= 11);
+        for (int i = 0; i < stack->count(); ++i)
+            QVERIFY2(check(stack->text(i)), qPrintable(stack->text(i)));
+        QCOMPARE(stack->text(2), QStringLiteral("Move Row"));
     }
 
     // Each kind of change, made as a user makes it, then undone and redone

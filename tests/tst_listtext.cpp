@@ -44,7 +44,8 @@ private Q_SLOTS:
     {
         const armylist::Document d = fixture();
         QCOMPARE(files::rowsAsTabSeparated(d.rows, {1, 2}),
-                 QStringLiteral("Warboss\t2\t3\t4\t5\t6\t7\t8\t9\t10\tPower claw, Mega armour\t115\n"
+                 QStringLiteral("Unit/Character\tWS\tBS\tS\tT\tW\tI\tA\tLd\tSv\tEquipment\tCost\n"
+                                "Warboss\t2\t3\t4\t5\t6\t7\t8\t9\t10\tPower claw, Mega armour\t115\n"
                                 "- Nob\t2\t3\t4\t5\t6\t7\t8\t9\t10\tChoppa Slugga <b>\t20\n"));
         QCOMPARE(files::rowsAsTabSeparated(d.rows, {}), QString());
     }
@@ -53,7 +54,9 @@ private Q_SLOTS:
     {
         const armylist::Document d = fixture();
         QCOMPARE(files::rowsAsHtmlTable(d.rows, {2}),
-                 QStringLiteral("<table>\n<tr><td>- Nob</td><td>2</td><td>3</td><td>4</td><td>5</td><td>6</td>"
+                 QStringLiteral("<table>\n<tr><th>Unit/Character</th><th>WS</th><th>BS</th><th>S</th><th>T</th>"
+                                "<th>W</th><th>I</th><th>A</th><th>Ld</th><th>Sv</th><th>Equipment</th><th>Cost</th></tr>\n"
+                                "<tr><td>- Nob</td><td>2</td><td>3</td><td>4</td><td>5</td><td>6</td>"
                                 "<td>7</td><td>8</td><td>9</td><td>10</td><td>Choppa\tSlugga &lt;b&gt;</td>"
                                 "<td>20</td></tr>\n</table>\n"));
     }

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QFontMetrics>
 #include <QContextMenuEvent>
 #include <QStyle>
@@ -393,27 +394,46 @@ private Q_SLOTS:
         }
     }
 
-    // Only a left click (or the arrow keys, or a drag) moves the current row:
-    // the popup menu acts on the current row, so a right click must not change it.
-    void rightClickOpensTheMenuAndKeepsTheCurrentRow()
+    // A right click on a row makes it the current row before the popup opens,
+    // so every item of the popup acts on the row clicked; below the last row
+    // the current row stays.
+    void rightClickMakesTheRowClickedCurrent()
     {
         TOrks w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         widgets::ArmyGrid *grid = w.grid();
-        putRow(grid, 1, "Warboss", "60", "HQ");
-        grid->setCurrentArmyRow(3);
-
-        QMenu *menu = rightClickRow(w, 1);
-        QVERIFY(menu);
-        QCOMPARE(grid->currentArmyRow(), 3);
-        QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 2);
-        menu->hide();
-        QCOMPARE(grid->currentArmyRow(), 3);
-
+        const QStringList names{"Warboss", "- Nob", "16 Sluggaboyz", "8 Stormboyz", "Weirdboy"};
+        for (int r = 1; r <= 5; ++r)
+            putRow(grid, r, names[r - 1], QString::number(10 * r), "cu");
         const QPoint row1 = grid->visualRect(grid->model()->index(0, 1)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row1);
         QCOMPARE(grid->currentArmyRow(), 1);
+
+        QMenu *menu = rightClickRow(w, 5);
+        QVERIFY(menu);
+        QCOMPARE(grid->currentArmyRow(), 5);
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 4);
+        clickMenuItem(menu, QStringLiteral("DeleteRow1"));
+        QCOMPARE(grid->cellText(1, 1), QStringLiteral("Warboss"));
+        QCOMPARE(grid->cellText(1, 4), QStringLiteral("8 Stormboyz"));
+        QCOMPARE(grid->cellText(1, 5), QString());
+
+        // With every row in view, a click below the last one keeps the current row.
+        w.resize(w.width(), 1000);
+        QTRY_VERIFY(grid->viewport()->height() > 40 * 14 + 20);
+        grid->setCurrentArmyRow(3);
+        QWidget *viewport = grid->viewport();
+        const QPoint below(row1.x(), viewport->height() - 5);
+        QVERIFY(!grid->indexAt(below).isValid());
+        QTest::mousePress(viewport, Qt::RightButton, {}, below);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, below, viewport->mapToGlobal(below));
+        QApplication::sendEvent(viewport, &menuEvent);
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, below);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(grid->currentArmyRow(), 3);
+        menu->hide();
     }
 
     void typedLettersDoNotMoveTheCurrentRow()
@@ -529,15 +549,35 @@ private Q_SLOTS:
         QCOMPARE(grid->cellText(1, 40), QStringLiteral("40"));
     }
 
-    void helpMessage()
+    // F1 opens the manual from the program's resources in a window of its own,
+    // in the desktop's colours; Escape closes it, and F1 brings back the one window.
+    void helpWindow()
     {
         TOrks w;
-        QString text, title;
-        testsupport::acceptNextMessage(&text, &title);
+        QVERIFY(testsupport::showActive(w));
+        QTest::keyClick(&w, Qt::Key_F1);
+        auto *help = w.findChild<QWidget *>(QStringLiteral("HelpWindow1"));
+        QVERIFY(help);
+        QTRY_VERIFY(help->isVisible());
+        QVERIFY(help->isWindow());
+        auto *text = help->findChild<QTextBrowser *>(QStringLiteral("HelpText1"));
+        QVERIFY(text);
+        const QString manual = text->toPlainText();
+        for (const char *part : {"Building a list", "Keys", "Files", "What is kept between runs", "The command line",
+                                 "Alt+Up", "--print-pdf", "gorvane.conf"})
+            QVERIFY2(manual.contains(QLatin1String(part)), part);
+        QVERIFY(!manual.contains(QLatin1String("example.org")));
+        QVERIFY(!manual.contains(QLatin1String("Not help is available")));
+        QCOMPARE(text->palette().color(QPalette::Base), help->palette().color(QPalette::Base));
+        QCOMPARE(text->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+        QVERIFY(testsupport::showActive(*help));
+        QTest::keyClick(help, Qt::Key_Escape);
+        QTRY_VERIFY(!help->isVisible());
+
         testsupport::trigger(w, "Index2");
-        QCOMPARE(text, QStringLiteral("Not help is available as of yet. Check https://gorvane.example.org/ "
-                                      "for the latest information."));
-        QCOMPARE(title, QStringLiteral("Gorvane: Orks"));
+        QTRY_VERIFY(help->isVisible());
+        QCOMPARE(w.findChildren<QTextBrowser *>(QStringLiteral("HelpText1")).size(), 1);
+        help->close();
     }
 
     void aboutBox()
@@ -557,6 +597,8 @@ private Q_SLOTS:
             shown += qobject_cast<TForm3 *>(top) && top->isVisible();
         QCOMPARE(shown, 1);
         QVERIFY(w.isVisible());  // not modal: the main window stays usable
+        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Gorvane 1.0 by the Gorvane developers"));
         QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("Credits"));
         for (int i = 3; i <= 8; ++i)
             QVERIFY(!about.findChild<QLabel *>(QStringLiteral("Label%1").arg(i))->text().isEmpty());

@@ -143,6 +143,8 @@ private Q_SLOTS:
     void longTextsCutAfterLastWholeWord_data();
     void longTextsCutAfterLastWholeWord();
     void footerLine();
+    void dateStaysInsideItsPlace_data();
+    void dateStaysInsideItsPlace();
 
     void ruledLinesAtTheirPositions_data();
     void ruledLinesAtTheirPositions();
@@ -525,7 +527,66 @@ void TestPrint::footerLine()
                        "This army was generated with Gorvane (\\S+)$"));
     const QRegularExpressionMatch m = notice.match(line);
     QVERIFY2(m.hasMatch(), qPrintable(line));
-    QCOMPARE(m.captured(1), app::kWebAddress);
+    QCOMPARE(m.captured(1), app::kVersion);
+    QVERIFY(line.endsWith(QStringLiteral("Gorvane 1.0")));
+}
+
+void TestPrint::dateStaysInsideItsPlace_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("format");  // empty: the locale's short date
+    QTest::addColumn<bool>("fits");       // at the sheet's own 8 points
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QString() << true;
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QString() << true;
+    QTest::newRow("month name") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                << QStringLiteral("dddd, d MMMM yyyy") << false;
+}
+
+// The date runs from its place to the table's right edge, whatever the
+// locale makes of it; a date that fits keeps the header's font.
+void TestPrint::dateStaysInsideItsPlace()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, format);
+    QFETCH(bool, fits);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    armylist::Document document = armylist::freshDocument();
+    document.date = QDate(2026, 12, 17);
+    TReportForm form;
+    form.fill(document, QStringLiteral("0"), app::kVersion);
+    QLocale::setDefault(before);
+    QString date = armylist::dateText(document.date, locale);
+    if (!format.isEmpty()) {
+        date = locale.toString(document.date, format);
+        form.label(QStringLiteral("RDate"))->caption = date;
+    }
+    QCOMPARE(form.label(QStringLiteral("RDate"))->caption, date);
+
+    const QString pdf = tmp_.filePath(QStringLiteral("date-%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+    QVERIFY(writePdf(form, pdf));
+    QStringList printed;
+    qreal right = 0;
+    qreal height = 0;
+    qreal captionHeight = 0;
+    for (const Word &word : pdfWords(pdf)) {
+        if (qAbs(word.box.top() - 2.12) > 1.5)
+            continue;
+        if (word.text.startsWith(QLatin1String("Date:")))
+            captionHeight = word.box.height();
+        if (word.box.left() < 162.5)
+            continue;
+        printed << word.text;
+        right = std::max(right, word.box.right());
+        height = std::max(height, word.box.height());
+    }
+    QCOMPARE(printed.join(u' '), date);
+    QVERIFY2(right <= 177.80 + 0.1, qPrintable(QStringLiteral("the date ends at %1 mm").arg(right)));
+    QVERIFY(captionHeight > 0);
+    if (fits)
+        QVERIFY2(qAbs(height - captionHeight) < 0.2, qPrintable(QStringLiteral("%1 / %2").arg(height).arg(captionHeight)));
+    else
+        QVERIFY(height < captionHeight);
 }
 
 void TestPrint::ruledLinesAtTheirPositions_data()

@@ -49,8 +49,11 @@ void answerRecovery(const char *button, bool *asked)
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box || box->objectName() != QLatin1String("RecoveryQuestion"))
             return;
-        *asked = box->text() ==
-                 QLatin1String("Gorvane did not close normally. Restore the army list you were working on?");
+        // The child process names its list "Da Boyz" and gives it the file goffs.gvr.
+        const QString text = box->text();
+        *asked = text.startsWith(QLatin1String("Gorvane did not close normally. Restore \"Da Boyz\" (goffs.gvr), "
+                                               "last changed today at ")) &&
+                 text.endsWith(u'?');
         box->findChild<QAbstractButton *>(QLatin1String(button))->click();
     });
 }
@@ -197,6 +200,41 @@ private Q_SLOTS:
         QCOMPARE(w.grid()->cellText(1, 1), QStringLiteral("Warboss"));
         QCOMPARE(w.document().name, QStringLiteral("Da Boyz"));
         QVERIFY(w.isWindowModified());
+    }
+
+    // The question names the list and the time of its last change kept.
+    void questionSaysWhichListAndWhen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QDateTime>("changed");
+        QTest::addColumn<QString>("expected");
+        const QDateTime now(QDate(2026, 12, 17), QTime(16, 5));
+        const QString intro = QStringLiteral("Gorvane did not close normally. ");
+        QTest::newRow("name and file, today")
+            << "Skrapjaw's Waaagh!" << "/home/p/lists/skrapjaw.gvr" << QDateTime(now.date(), QTime(14, 32))
+            << intro + "Restore \"Skrapjaw's Waaagh!\" (skrapjaw.gvr), last changed today at 14:32?";
+        QTest::newRow("name only, yesterday")
+            << "Da Boyz" << "" << QDateTime(QDate(2026, 12, 16), QTime(23, 59))
+            << intro + "Restore \"Da Boyz\", last changed yesterday at 23:59?";
+        QTest::newRow("file only, days ago")
+            << "" << "/tmp/goffs.gvr" << QDateTime(QDate(2026, 12, 1), QTime(9, 0))
+            << intro + "Restore goffs.gvr, last changed on 01.12.26 at 09:00?";
+        QTest::newRow("neither")
+            << " " << "" << QDateTime(now.date(), QTime(8, 15))
+            << intro + "Restore the unnamed army list, last changed today at 08:15?";
+    }
+    void questionSaysWhichListAndWhen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QFETCH(QDateTime, changed);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // its formats: 14:32, 01.12.26
+        const QString text = app::recoveryQuestion(name, path, changed, QDateTime(QDate(2026, 12, 17), QTime(16, 5)));
+        QLocale::setDefault(before);
+        QCOMPARE(text, expected);
     }
 
     void discardLeavesNothing()

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -181,16 +182,44 @@ private Q_SLOTS:
             TOrks w;
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            w.resize(900, 700);
-            QTRY_COMPARE(w.size(), QSize(900, 700));
+            w.resize(780, 700);  // within this 800 x 800 screen
+            QTRY_COMPARE(w.size(), QSize(780, 700));
             w.windowState()->save();
         }
         TOrks again;
         again.windowState()->restore();
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
-        QTRY_COMPARE(again.size(), QSize(900, 700));
-        QCOMPARE(gridtesting::columnWidthOf(again.grid(), armylist::kEquipmentColumn), 258 + 900 - 594);
+        QTRY_COMPARE(again.size(), QSize(780, 700));
+        QCOMPARE(gridtesting::columnWidthOf(again.grid(), armylist::kEquipmentColumn), 258 + 780 - 594);
+    }
+
+    // On this 800 x 800 screen the first start is bounded by the screen and
+    // centred; a kept size far larger than any screen comes back whole on it.
+    void firstAndKeptSizesFitTheScreen()
+    {
+        {
+            TOrks w;
+            QVERIFY(!w.windowState()->restore());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const QRect available = w.screen()->availableGeometry();
+            QVERIFY(w.height() > 443);
+            QVERIFY2(available.contains(w.frameGeometry()), qPrintable(QStringLiteral("%1x%2").arg(w.width()).arg(w.height())));
+            QVERIFY(qAbs(w.frameGeometry().center().x() - available.center().x()) <= 1);
+
+            w.move(-50000, 70000);
+            w.resize(100000, 100000);
+            w.windowState()->save();
+        }
+        TOrks again;
+        QVERIFY(again.windowState()->restore());
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        const QRect available = again.screen()->availableGeometry();
+        QVERIFY2(available.contains(again.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(again.x()).arg(again.y()).arg(again.width()).arg(again.height())));
+        QVERIFY(again.width() >= 594 && again.height() >= 443);
     }
 
     void newSaveAndTheTitle()
@@ -293,7 +322,7 @@ private Q_SLOTS:
         QList<QAction *> items = recent->actions();
         QCOMPARE(items.first()->text(), QStringLiteral("list5.gvr"));
         QCOMPARE(items.first()->toolTip(), dir.path());
-        QCOMPARE(items.last()->text(), QStringLiteral("Clear list"));
+        QCOMPARE(items.last()->text(), QStringLiteral("Clear List"));
 
         // A list that is gone is reported and dropped.
         QVERIFY(QFile::remove(paths[9]));
@@ -537,11 +566,15 @@ private Q_SLOTS:
         w.grid()->setCurrentArmyRow(2);
         w.grid()->setFocus();
         QTRY_VERIFY(w.grid()->hasFocus());
+        const QString titles = QStringLiteral("Unit/Character\tWS\tBS\tS\tT\tW\tI\tA\tLd\tSv\tEquipment\tCost\n");
         QTest::keySequence(w.grid(), QKeySequence::Copy);
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data);
-        QCOMPARE(data->text(), QStringLiteral("<Nob>\t4\t\t\t\t\t\t\t\t\t<Nob> gear\t20\n"));
-        QCOMPARE(data->html(), QStringLiteral("<table>\n<tr><td>&lt;Nob&gt;</td><td>4</td><td></td><td></td><td></td>"
+        QCOMPARE(data->text(), titles + QStringLiteral("<Nob>\t4\t\t\t\t\t\t\t\t\t<Nob> gear\t20\n"));
+        QCOMPARE(data->html(), QStringLiteral("<table>\n<tr><th>Unit/Character</th><th>WS</th><th>BS</th><th>S</th>"
+                                              "<th>T</th><th>W</th><th>I</th><th>A</th><th>Ld</th><th>Sv</th>"
+                                              "<th>Equipment</th><th>Cost</th></tr>\n"
+                                              "<tr><td>&lt;Nob&gt;</td><td>4</td><td></td><td></td><td></td>"
                                               "<td></td><td></td><td></td><td></td><td></td><td>&lt;Nob&gt; gear</td>"
                                               "<td>20</td></tr>\n</table>\n"));
 
@@ -552,6 +585,68 @@ private Q_SLOTS:
                                 "  <Nob> (20 pts): <Nob> gear\n\nHQ: 80 pts, 1 slot\nTotal: 80 pts, 1 slot\n"
                                 "needs 2 more Troops\n")
                      .arg(date));
+    }
+
+    // Shift and Ctrl extend the selection and Ctrl+A takes every filled row;
+    // Copy Rows copies what is selected in grid order, while the row
+    // operations and Paste keep to the current row.
+    void selectingRowsToCopy()
+    {
+        TOrks w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        widgets::ArmyGrid *grid = w.grid();
+        const QStringList names{"A", "B", "C", "D"};
+        for (const QString &name : names)
+            w.pasteRow(makeRow(name, QStringLiteral("10"), QStringLiteral("cu")));
+        w.pasteRow(armylist::Row{});
+        w.pasteRow(makeRow(QStringLiteral("F"), QStringLiteral("10"), QStringLiteral("cu")));
+        auto firstCells = [] {
+            QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+            for (QString &line : lines)
+                line = line.section(u'\t', 0, 0);
+            return lines.join(u',');
+        };
+        auto clickRow = [grid](int row, Qt::KeyboardModifiers modifiers) {
+            const QPoint at = grid->visualRect(grid->model()->index(row - 1, 1)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, at);
+        };
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        grid->setCurrentArmyRow(1);  // rows 1 to 6 in view
+
+        clickRow(3, {});
+        clickRow(1, Qt::ShiftModifier);
+        QCOMPARE(grid->currentArmyRow(), 1);
+        trigger(w, "CopyRows1");
+        QCOMPARE(firstCells(), QStringLiteral("Unit/Character,A,B,C"));
+
+        clickRow(4, Qt::ControlModifier);
+        QCOMPARE(grid->currentArmyRow(), 4);
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(grid->currentArmyRow(), 5);
+        trigger(w, "CopyRows1");
+        QCOMPARE(firstCells(), QStringLiteral("Unit/Character,A,B,C,D,"));
+
+        // Ctrl+A: the filled rows, not the empty row 5 nor rows 7 to 40.
+        QTest::keySequence(grid, QKeySequence::SelectAll);
+        QCOMPARE(grid->currentArmyRow(), 5);
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 5);
+        QTest::keySequence(grid, QKeySequence::Copy);
+        QCOMPARE(firstCells(), QStringLiteral("Unit/Character,A,B,C,D,F"));
+
+        // A row operation acts on the current row only, and leaves it the one selected row.
+        clickRow(2, {});
+        clickRow(3, Qt::ShiftModifier);
+        trigger(w, "DeleteRow1");
+        QCOMPARE(grid->cellText(1, 2), QStringLiteral("B"));
+        QCOMPARE(grid->cellText(1, 3), QStringLiteral("D"));
+        QCOMPARE(grid->currentArmyRow(), 3);
+        w.pasteRow(makeRow(QStringLiteral("P"), QStringLiteral("10"), QStringLiteral("cu")));
+        QCOMPARE(grid->cellText(1, 3), QStringLiteral("P"));
+        QCOMPARE(grid->cellText(1, 2), QStringLiteral("B"));
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 3);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -66,7 +67,9 @@ ArmyGrid::ArmyGrid(QWidget *parent)
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shift and Ctrl extend the selection (for Copy Rows); every row operation
+    // and Paste still act on the one current row.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -138,6 +141,10 @@ void ArmyGrid::showCurrentRow(int row)
     row = std::clamp(row, 1, armylist::kRows);
     const int column = std::max(currentIndex().column(), 0);
     const QModelIndex index = model()->index(row - 1, column);
+    if (followingView_) {
+        scrollTo(index, QAbstractItemView::EnsureVisible);
+        return;
+    }
     if (currentIndex() != index || !selectionModel()->isRowSelected(row - 1, {}))
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index, QAbstractItemView::EnsureVisible);
@@ -147,8 +154,10 @@ void ArmyGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
 {
     QTableView::currentChanged(current, previous);
     // A row the user picks with the mouse or the keys becomes the list's current row.
-    if (list_ && current.isValid() && current.row() + 1 != list_->currentRow())
+    if (list_ && current.isValid() && current.row() + 1 != list_->currentRow()) {
+        const QScopedValueRollback following(followingView_, true);
         list_->setCurrentRow(current.row() + 1);
+    }
 }
 
 void ArmyGrid::setColumnWidthOf(int column, int width)
@@ -161,8 +170,21 @@ void ArmyGrid::setColumnWidthOf(int column, int width)
 
 void ArmyGrid::mousePressEvent(QMouseEvent *event)
 {
-    if (leftButtonOnly(event))
+    if (leftButtonOnly(event)) {
         QTableView::mousePressEvent(event);
+        return;
+    }
+    if (event->button() != Qt::RightButton)
+        return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid())
+        return;
+    // A row inside the selection keeps the selection (to copy what is
+    // selected); any other row becomes the selection.
+    const auto command = selectionModel()->isRowSelected(index.row(), {})
+                             ? QItemSelectionModel::NoUpdate
+                             : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    selectionModel()->setCurrentIndex(index, command);
 }
 
 void ArmyGrid::mouseMoveEvent(QMouseEvent *event)
@@ -185,6 +207,21 @@ void ArmyGrid::mouseDoubleClickEvent(QMouseEvent *event)
 
 void ArmyGrid::keyboardSearch(const QString & /*search*/)
 {
+}
+
+void ArmyGrid::selectAll()
+{
+    if (!list_)
+        return;
+    QItemSelection filled;
+    for (int r = 1; r <= armylist::kRows; ++r) {
+        const armylist::Row &cells = list_->row(r);
+        const bool empty = std::all_of(cells.cbegin(), cells.cbegin() + armylist::kCostColumn,
+                                       [](const QString &text) { return text.isEmpty(); });
+        if (!empty)
+            filled.select(model()->index(r - 1, 0), model()->index(r - 1, armylist::kColumns - 1));
+    }
+    selectionModel()->select(filled, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QPoint ArmyGrid::currentRowMenuPosition() const

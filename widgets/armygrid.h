@@ -48,8 +48,10 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    // Only the left button picks a row (or starts a drag at its handle): a
-    // right click opens the popup menu on the current row without moving it.
+    // The left button picks a row, extends the selection with Shift or Ctrl,
+    // or starts a drag at a handle. A right click on a row makes it the current
+    // row first, so that the popup acts on the row clicked; below the last row
+    // it keeps the current row.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -57,12 +59,19 @@ protected:
     // The grid has no search: typed letters do not move the current row.
     void keyboardSearch(const QString &search) override;
 
+public Q_SLOTS:
+    // Select All (Ctrl+A) selects every filled row; the current row stays.
+    void selectAll() override;
+
 private:
     void showCurrentRow(int row);
     QPoint currentRowMenuPosition() const;
     void onHeaderSectionMoved(int logical, int oldVisual, int newVisual);
 
     QPointer<armylist::ArmyListModel> list_;
+    // True while the view itself hands a new current row to the list: the
+    // selection the user is making then stays as it is.
+    bool followingView_ = false;
 };
 
 } // namespace widgets

@@ -19,20 +19,34 @@ constexpr int kCaptionLeft = 6;
 constexpr int kCaptionPadding = 2;  // of the gap, either side of the caption's room
 constexpr int kCaptionRoom = 3;     // beyond the text's width
 
-// The application's style by name; under a proxy such as the application's
-// own, the name of the style it stands on.
-QString applicationStyleName()
+// The name of the plain style under the application's: under every proxy (the
+// application's own, and a desktop's such as a theme tool's, which is a proxy
+// itself). A proxy made afresh by its name would stand between this style
+// and the plain one, and the plain style would ask that proxy, not this one,
+// for a tab's margins: it would draw a caption in less room than the tab
+// was measured with, and cut it.
+QString plainStyleName()
 {
     const QStyle *style = QApplication::style();
-    if (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
+    while (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
         style = proxy->baseStyle();
     return style->name();
+}
+
+QStyle *plainStyle()
+{
+    QStyle *style = QStyleFactory::create(plainStyleName());
+    if (!style || qobject_cast<QProxyStyle *>(style)) {
+        delete style;
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+    }
+    return style;
 }
 
 } // namespace
 
 CompactStyle::CompactStyle(bool hotTrack, QObject *parent)
-    : QProxyStyle(QStyleFactory::create(applicationStyleName())), hotTrack_(hotTrack)
+    : QProxyStyle(plainStyle()), hotTrack_(hotTrack)
 {
     setParent(parent);
 }

@@ -1,6 +1,7 @@
 #include "widgets/controlkinds.h"
 
 #include "catalogue/layout.h"
+#include "widgets/checklist.h"
 #include "widgets/compactstyle.h"
 
 #include <QButtonGroup>
@@ -112,7 +113,7 @@ CountEdit *countIn(CountEdit *count, const ControlDecl &c)
 
 QWidget *makeCheckList(const ControlDecl &c, const ControlSlot &slot)
 {
-    auto *list = new QListWidget(slot.parent);
+    auto *list = new CheckList(slot.parent);
     list->setGeometry(slot.framed ? slot.area.marginsRemoved(layout::kListMargins) : slot.area);
     for (const QString &text : c.items) {
         auto *item = new QListWidgetItem(translated(text), list);
