@@ -3,6 +3,7 @@
 #include "app/aboutbox.h"
 #include "app/appinfo.h"
 #include "app/artwork.h"
+#include "app/editunitcontroller.h"
 #include "app/filedialogs.h"
 #include "app/messagebox.h"
 #include "app/recentlists.h"
@@ -105,6 +106,11 @@ TOrks::TOrks(QWidget *parent)
     recent_ = std::make_unique<app::RecentLists>(*windowState_, recentMenu_, this);
     connect(recent_.get(), &app::RecentLists::openRequested, this, &TOrks::openFile);
     buildLayout(client);
+    editUnit_ = new app::EditUnitController(list_, catalogue_, this,
+                                            [this](QUndoCommand *command) { change(command); });
+    editUnit_->setAction(findChild<QAction *>(QStringLiteral("EditUnit1")));
+    connect(catalogue_, &widgets::Catalogue::pasteRequested, editUnit_, &app::EditUnitController::paste);
+    connect(ArmyGrid_, &QAbstractItemView::doubleClicked, this, &TOrks::editUnit);
 
     Date->setDisplayFormat(armylist::shortDateFormat());
     Date->setDate(list_->date());
@@ -216,6 +222,7 @@ void TOrks::buildActions()
     bar->setNativeMenuBar(false);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setToolTipsVisible(true);
 
     // Keys: the platform's standard ones where there is such a key, so that a
     // desktop's own bindings apply, and beside them the keys the program has
@@ -254,6 +261,8 @@ void TOrks::buildActions()
         {"Edit1", "Undo1", nullptr, {K::Undo, {K(Qt::CTRL | Qt::Key_Z)}}, nullptr},
         {"Edit1", "Redo1", nullptr, {K::Redo, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}}, nullptr},
         {"Edit1", "N6", nullptr, {}, nullptr},
+        {"Edit1", "EditUnit1", QT_TR_NOOP("&Edit Unit"), {K::UnknownKey, {K(Qt::Key_Return), K(Qt::Key_Enter)}},
+         &TOrks::editUnit, Grid},
         {"Edit1", "InsertRow1", QT_TR_NOOP("&Insert Row"), {K::UnknownKey, {K(Qt::CTRL | Qt::Key_Insert)}},
          &TOrks::insertRow, Grid},
         {"Edit1", "DuplicateRow1", QT_TR_NOOP("Duplica&te Row"), {K::UnknownKey, {K(Qt::CTRL | Qt::Key_D)}},
@@ -278,6 +287,8 @@ void TOrks::buildActions()
         {"Help2", "N2", nullptr, {}, nullptr},
         {"Help2", "About2", QT_TR_NOOP("&About"), {}, &TOrks::showAbout},
 
+        {"PopupMenu1", "EditUnit1", nullptr, {}, nullptr},
+        {"PopupMenu1", "", nullptr, {}, nullptr},
         {"PopupMenu1", "Delete1", nullptr, {}, nullptr},
         {"PopupMenu1", "N4", nullptr, {}, nullptr},
         {"PopupMenu1", "Clearall1", nullptr, {}, nullptr},
@@ -298,6 +309,9 @@ void TOrks::buildActions()
         {nullptr, "Undo1", nullptr, {}, nullptr},
         {nullptr, "Redo1", nullptr, {}, nullptr},
         {nullptr, "MenuBarKey", nullptr, {K::UnknownKey, {K(Qt::Key_F10)}}, &TOrks::openMenuBar},
+        // The entry on show is pasted from anywhere in the window.
+        {nullptr, "PasteShown1", nullptr, {K::UnknownKey, {K(Qt::CTRL | Qt::Key_Return), K(Qt::CTRL | Qt::Key_Enter)}},
+         &TOrks::pasteShownEntry},
     };
     const std::map<QString, QString> menuTitles{
         {QStringLiteral("Files1"), tr("&File")}, {QStringLiteral("Edit1"), tr("&Edit")},
@@ -331,6 +345,8 @@ void TOrks::buildActions()
             if (!menu) {
                 menu = bar->addMenu(menuTitles.at(QLatin1String(entry.menu)));
                 menu->setObjectName(QLatin1String(entry.menu));
+                // An action that is disabled says why in its tool tip.
+                menu->setToolTipsVisible(true);
             }
             place = menu;
         }
@@ -398,7 +414,6 @@ void TOrks::buildLayout(QWidget *client)
     Date->setCalendarPopup(true);
 
     catalogue_ = new widgets::Catalogue(client);
-    connect(catalogue_, &widgets::Catalogue::pasteRequested, this, &TOrks::pasteRow);
     PageControl1 = catalogue_->pageControl();
     PageControl1->setGeometry(104, 8, 481, 233);
 

@@ -48,6 +48,7 @@ class ArmyListModel;
 }
 
 namespace app {
+class EditUnitController;
 class FileDialogs;
 class RecentLists;
 class RecoveryController;
@@ -74,6 +75,7 @@ public:
     app::RecentLists *recentLists() const { return recent_.get(); }
     app::RecoveryController *recovery() const { return recovery_; }
     app::FileDialogs *fileDialogs() const { return fileDialogs_; }
+    app::EditUnitController *editUnitController() const { return editUnit_; }
 
     const armylist::Document &document() const;
     // The grand total as the list gives it: the points, or "?" while a cost
@@ -125,6 +127,9 @@ public:
     // The selected rows for a spreadsheet; the whole list for a forum post.
     void copyRows();
     void copyListAsText();
+    // "Edit Unit" on the current row, and Paste of the entry on show.
+    void editUnit();
+    void pasteShownEntry();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -184,4 +189,5 @@ private:
     std::unique_ptr<app::RecentLists> recent_;
     app::RecoveryController *recovery_ = nullptr;
     app::FileDialogs *fileDialogs_ = nullptr;
+    app::EditUnitController *editUnit_ = nullptr;
 };

@@ -42,9 +42,18 @@ public:
     // Makes the entries of every page not shown yet, as showing each would.
     void buildAllPages();
 
+    // Shows the page of the entry a recipe names at every level, its
+    // controls set as the recipe says: false, with nothing changed, when the
+    // recipe is not one the catalogue can read.
+    bool showRecipe(const QString &recipe);
+    // Clicks "Paste" of the entry on show: the page's only entry, or, where a
+    // page holds several, the one the focus is in.
+    void pasteShownEntry();
+
 Q_SIGNALS:
-    // "Paste" was clicked on an entry: its row, the cost as the points field reads.
-    void pasteRequested(const armylist::Row &row);
+    // "Paste" was clicked on an entry: its row, the cost as the points field
+    // reads, and its recipe (catalogue/recipe.h; empty where it cannot be kept).
+    void pasteRequested(const armylist::Row &row, const QString &recipe);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,6 +74,8 @@ private:
     void buildShown(QWidget *shown);
     void build(QWidget *page);
     void addEntry(const catalogue::EntryDecl &decl, QWidget *page);
+    // The entry's page, made and shown at every level; its made entry.
+    EntryPage *revealEntry(const catalogue::EntryDecl &decl);
 
     QTabWidget *pageControl_;
     QStyle *boxStyle_;
