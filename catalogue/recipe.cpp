@@ -80,7 +80,7 @@ const EntryDecl *entryOfRecipe(const QString &text)
     return findEntry(text.section(kBlank, 0, 0));
 }
 
-QString writeRecipe(const EntryDecl &decl, const EntryState &state, const QString &pointsText)
+QString writeRecipe(const EntryDecl &decl, const EntryState &state, const std::optional<QString> &pointsText)
 {
     QString recipe = decl.prefix;
     const std::vector<const ControlDecl *> controls = controlsOf(decl);
@@ -90,12 +90,12 @@ QString writeRecipe(const EntryDecl &decl, const EntryState &state, const QStrin
         recipe += control.kind == ControlKind::CheckList ? placesOfTicked(control, state)
                                                          : QString::number(state.value(control.name));
     }
-    if (decl.editablePoints && decl.points && pointsText != catalogue::pointsText(decl, state)) {
+    if (decl.editablePoints && decl.points && pointsText && *pointsText != catalogue::pointsText(decl, state)) {
         // Typed points that could not be read back are not remembered: the
         // row would not be what its recipe builds.
-        if (pointsText.size() > kTypedPointsLength || !allDigits(pointsText))
+        if (pointsText->size() > kTypedPointsLength || !allDigits(*pointsText))
             return {};
-        recipe += kBlank + kTypedPointsKey + kColon + pointsText;
+        recipe += kBlank + kTypedPointsKey + kColon + *pointsText;
     }
     return recipe;
 }

@@ -38,8 +38,11 @@ struct Recipe {
 };
 
 // The recipe of `state` for `decl`; `pointsText` is the points field as it
-// reads at Paste, kept only where it may be typed and differs from the rule.
-QString writeRecipe(const EntryDecl &decl, const EntryState &state, const QString &pointsText = {});
+// reads at Paste (none: as the rule prices it), kept only where it may be
+// typed and differs from the rule. Empty for typed points that could not be
+// read back.
+QString writeRecipe(const EntryDecl &decl, const EntryState &state,
+                    const std::optional<QString> &pointsText = std::nullopt);
 // The recipe read back, or none when it is not one (see above).
 std::optional<Recipe> readRecipe(const QString &text);
 

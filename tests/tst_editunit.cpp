@@ -6,6 +6,7 @@
 #include "app/editunitcontroller.h"
 #include "app/mainwindow.h"
 #include "armylist/armylistmodel.h"
+#include "armylist/editing.h"
 #include "catalogue/entries.h"
 #include "catalogue/recipe.h"
 #include "files/armylistfile.h"

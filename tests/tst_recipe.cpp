@@ -133,7 +133,8 @@ void TestRecipe::everyEntryRoundTrips()
     QFETCH(bool, far);
     const EntryDecl &decl = *findEntry(prefix);
     const EntryState state = far ? farState(decl) : EntryState::initial(decl);
-    const QString text = writeRecipe(decl, state, decl.points ? pointsText(decl, state) : QString());
+    const QString text = writeRecipe(decl, state);
+    QCOMPARE(writeRecipe(decl, state, decl.points ? pointsText(decl, state) : QString()), text);
     QVERIFY(text.startsWith(prefix));
     QVERIFY(!text.contains(u'\n') && !text.contains(u'\r') && !text.contains(QStringLiteral("  ")));
     const std::optional<Recipe> read = readRecipe(text);
@@ -253,7 +254,7 @@ void TestRecipe::rowOperationsCarryRecipes_data()
     QTest::newRow("insert") << Make([](ArmyListModel *m) { return new InsertRowCommand(m, 2); })
                             << QStringList{"A", "", "B", "C", "D"} << all;
     QTest::newRow("delete") << Make([](ArmyListModel *m) { return new DeleteRowCommand(m, 2); })
-                            << QStringList{"A", "C", "D", ""} << QStringList{"A", "C", "D"};
+                            << QStringList{"A", "C", "D", "X"} << QStringList{"A", "C", "D"};
     QTest::newRow("duplicate") << Make([](ArmyListModel *m) { return new DuplicateRowCommand(m, 2); })
                                << QStringList{"A", "B", "B", "C", "D"} << all;
     QTest::newRow("move down") << Make([](ArmyListModel *m) { return new MoveRowCommand(m, 1, 3); })

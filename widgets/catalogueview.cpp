@@ -219,7 +219,8 @@ void Catalogue::addEntry(const catalogue::EntryDecl &decl, QWidget *page)
         const QString points = e->points() ? e->points()->text() : QString();
         if (e->points())
             armylist::cell(row, armylist::kCostColumn) = points;
-        Q_EMIT pasteRequested(row, catalogue::writeRecipe(e->decl(), state, points));
+        Q_EMIT pasteRequested(row, catalogue::writeRecipe(e->decl(), state,
+                                                          e->points() ? std::optional(points) : std::nullopt));
     });
     entries_.push_back(std::move(entry));
 }
