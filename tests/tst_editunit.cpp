@@ -123,6 +123,15 @@ QString statusOf(TOrks &w)
     return w.statusBar()->currentMessage();
 }
 
+// A double click as the platform delivers it: the first click, then the
+// double click (QTest sends the latter alone).
+void doubleClick(widgets::ArmyGrid *grid, QPoint at)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
 QAction *editAction(const TOrks &w)
 {
     return w.findChild<QAction *>(QStringLiteral("EditUnit1"));
@@ -268,7 +277,7 @@ void TestEditUnit::startedByDoubleClickAndReturn()
 
     widgets::ArmyGrid *grid = w.grid();
     const QRect cell = grid->visualRect(grid->model()->index(0, 0));
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    doubleClick(grid, cell.center());
     QVERIFY(w.editUnitController()->isEditing());
     QCOMPARE(w.editUnitController()->editedRow(), 1);
     QCOMPARE(shownPath(&w), translatedPath(warboss));
@@ -286,8 +295,7 @@ void TestEditUnit::startedByDoubleClickAndReturn()
     QTest::keyClick(&w, Qt::Key_Escape);
     grid->setCurrentArmyRow(5);
     QTest::keyClick(grid, Qt::Key_Return);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
-                       grid->visualRect(grid->model()->index(4, 0)).center());
+    doubleClick(grid, grid->visualRect(grid->model()->index(4, 0)).center());
     QVERIFY(!w.editUnitController()->isEditing());
 }
 
@@ -321,7 +329,10 @@ void TestEditUnit::endsOnOtherPastesAndChanges()
         [&] { w.findChild<QLineEdit *>(QStringLiteral("ArmyName"))->setText(QStringLiteral("Waaagh")); },
     };
     for (const auto &change : changes) {
-        w.grid()->setCurrentArmyRow(2);
+        int remembering = 1;
+        while (list->recipe(remembering).isEmpty())
+            ++remembering;
+        w.grid()->setCurrentArmyRow(remembering);
         testsupport::trigger(w, "EditUnit1");
         QVERIFY(w.editUnitController()->isEditing());
         change();
@@ -329,12 +340,13 @@ void TestEditUnit::endsOnOtherPastesAndChanges()
         QCOMPARE(statusOf(w), QString());
     }
     // Once it ended, the entry's Paste pastes into the current row again.
-    const armylist::Row second = list->row(2);
+    const armylist::Rows rows = list->rows();
     w.grid()->setCurrentArmyRow(8);
     QVERIFY(entrytesting::showEntry(&w, warboss.prefix));
     pasteOf(&w, warboss)->click();
-    QCOMPARE(list->row(2), second);
     QCOMPARE(list->row(8), warbossRow);
+    for (int r = 1; r <= 7; ++r)
+        QCOMPARE(list->row(r), rows[r - 1]);
 }
 
 // Saved and opened again, the rows remember how they were built.
