@@ -68,7 +68,7 @@ void EditUnitController::editCurrentRow()
     entry_ = entry;
     cancelAction_->setEnabled(true);
     const QString name = catalogue::translated(entry->frame ? entry->frame->name : entry->page.last());
-    window_->statusBar()->showMessage(
+    statusBar()->showMessage(
         tr("Editing row %1 (%2): Paste replaces it \u00b7 Esc cancels").arg(row).arg(name));
 }
 
@@ -90,7 +90,21 @@ void EditUnitController::cancel()
     row_ = 0;
     entry_ = nullptr;
     cancelAction_->setEnabled(false);
-    window_->statusBar()->clearMessage();
+    statusBar()->clearMessage();
+}
+
+QStatusBar *EditUnitController::statusBar()
+{
+    if (auto *bar = window_->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly))
+        return bar;
+    // A window that had no status bar so far grows by its height, so that the
+    // layout above it keeps its size rather than lose its bottom edge.
+    QStatusBar *bar = window_->statusBar();
+    const int height = bar->sizeHint().height();
+    window_->setMinimumHeight(window_->minimumHeight() + height);
+    if (!window_->isMaximized() && !window_->isFullScreen())
+        window_->resize(window_->width(), window_->height() + height);
+    return bar;
 }
 
 } // namespace app

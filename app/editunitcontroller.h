@@ -15,6 +15,7 @@
 
 class QAction;
 class QMainWindow;
+class QStatusBar;
 class QUndoCommand;
 
 namespace armylist {
@@ -57,6 +58,8 @@ public:
 
 private:
     void updateAction();
+    // The window's status bar, made on first use.
+    QStatusBar *statusBar();
 
     armylist::ArmyListModel *list_;
     widgets::Catalogue *catalogue_;

@@ -279,6 +279,9 @@ void TestEditUnit::startedByDoubleClickAndReturn()
     const QRect cell = grid->visualRect(grid->model()->index(0, 0));
     doubleClick(grid, cell.center());
     QVERIFY(w.editUnitController()->isEditing());
+    // The status bar that says so takes nothing from the window's layout.
+    QVERIFY(w.statusBar()->isVisible());
+    QTRY_COMPARE(w.centralWidget()->size(), QSize(594, 425));
     QCOMPARE(w.editUnitController()->editedRow(), 1);
     QCOMPARE(shownPath(&w), translatedPath(warboss));
 
