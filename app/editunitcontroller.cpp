@@ -98,12 +98,13 @@ QStatusBar *EditUnitController::statusBar()
     if (auto *bar = window_->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly))
         return bar;
     // A window that had no status bar so far grows by its height, so that the
-    // layout above it keeps its size rather than lose its bottom edge.
+    // bar does not cover the bottom of the layout above it.
     QStatusBar *bar = window_->statusBar();
     const int height = bar->sizeHint().height();
+    const int grown = window_->height() + height;
     window_->setMinimumHeight(window_->minimumHeight() + height);
     if (!window_->isMaximized() && !window_->isFullScreen())
-        window_->resize(window_->width(), window_->height() + height);
+        window_->resize(window_->width(), grown);
     return bar;
 }
 

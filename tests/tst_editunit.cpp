@@ -280,8 +280,9 @@ void TestEditUnit::startedByDoubleClickAndReturn()
     doubleClick(grid, cell.center());
     QVERIFY(w.editUnitController()->isEditing());
     // The status bar that says so takes nothing from the window's layout.
-    QVERIFY(w.statusBar()->isVisible());
+    QTRY_VERIFY(w.statusBar()->isVisible());
     QTRY_COMPARE(w.centralWidget()->size(), QSize(594, 425));
+    QVERIFY(!w.statusBar()->geometry().intersects(w.centralWidget()->geometry()));
     QCOMPARE(w.editUnitController()->editedRow(), 1);
     QCOMPARE(shownPath(&w), translatedPath(warboss));
 
