@@ -4,6 +4,7 @@
 #include "app/appinfo.h"
 #include "app/armystatus.h"
 #include "app/artwork.h"
+#include "app/editunitcontroller.h"
 #include "app/filedialogs.h"
 #include "app/findcontroller.h"
 #include "app/helpwindow.h"
@@ -122,6 +123,11 @@ TOrks::TOrks(QWidget *parent)
         list_->markSaved();
     }
     find_ = new app::FindController(catalogue_, menuBar(), this);
+    editUnit_ = new app::EditUnitController(list_, catalogue_, this,
+                                            [this](QUndoCommand *command) { change(command); });
+    editUnit_->setAction(findChild<QAction *>(QStringLiteral("EditUnit1")));
+    connect(catalogue_, &widgets::Catalogue::pasteRequested, editUnit_, &app::EditUnitController::paste);
+    connect(ArmyGrid_, &QAbstractItemView::doubleClicked, this, &TOrks::editUnit);
 
     Date->setDisplayFormat(armylist::shortDateFormat());
     Date->setDate(list_->date());
@@ -250,6 +256,7 @@ void TOrks::buildActions()
     bar->setNativeMenuBar(false);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setToolTipsVisible(true);
 
     // Keys: the platform's standard ones where there is such a key, so that a
     // desktop's own bindings apply, and beside them the keys the program has
@@ -288,6 +295,8 @@ void TOrks::buildActions()
         {"Edit1", "Undo1", nullptr, {K::Undo, {K(Qt::CTRL | Qt::Key_Z)}}, nullptr},
         {"Edit1", "Redo1", nullptr, {K::Redo, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}}, nullptr},
         {"Edit1", "N6", nullptr, {}, nullptr},
+        {"Edit1", "EditUnit1", QT_TR_NOOP("&Edit Unit"), {K::UnknownKey, {K(Qt::Key_Return), K(Qt::Key_Enter)}},
+         &TOrks::editUnit, Grid},
         {"Edit1", "InsertRow1", QT_TR_NOOP("&Insert Row"), {K::UnknownKey, {K(Qt::CTRL | Qt::Key_Insert)}},
          &TOrks::insertRow, Grid},
         {"Edit1", "DuplicateRow1", QT_TR_NOOP("Duplica&te Row"), {K::UnknownKey, {K(Qt::CTRL | Qt::Key_D)}},
@@ -312,6 +321,8 @@ void TOrks::buildActions()
         {"Help2", "N2", nullptr, {}, nullptr},
         {"Help2", "About2", QT_TR_NOOP("&About"), {}, &TOrks::showAbout},
 
+        {"PopupMenu1", "EditUnit1", nullptr, {}, nullptr},
+        {"PopupMenu1", "", nullptr, {}, nullptr},
         {"PopupMenu1", "Delete1", nullptr, {}, nullptr},
         {"PopupMenu1", "N4", nullptr, {}, nullptr},
         {"PopupMenu1", "Clearall1", nullptr, {}, nullptr},
@@ -332,6 +343,9 @@ void TOrks::buildActions()
         {nullptr, "Undo1", nullptr, {}, nullptr},
         {nullptr, "Redo1", nullptr, {}, nullptr},
         {nullptr, "MenuBarKey", nullptr, {K::UnknownKey, {K(Qt::Key_F10)}}, &TOrks::openMenuBar},
+        // The entry on show is pasted from anywhere in the window.
+        {nullptr, "PasteShown1", nullptr, {K::UnknownKey, {K(Qt::CTRL | Qt::Key_Return), K(Qt::CTRL | Qt::Key_Enter)}},
+         &TOrks::pasteShownEntry},
     };
     const std::map<QString, QString> menuTitles{
         {QStringLiteral("Files1"), tr("&File")}, {QStringLiteral("Edit1"), tr("&Edit")},
@@ -365,6 +379,8 @@ void TOrks::buildActions()
             if (!menu) {
                 menu = bar->addMenu(menuTitles.at(QLatin1String(entry.menu)));
                 menu->setObjectName(QLatin1String(entry.menu));
+                // An action that is disabled says why in its tool tip.
+                menu->setToolTipsVisible(true);
             }
             place = menu;
         }
@@ -432,7 +448,6 @@ void TOrks::buildLayout(QWidget *client)
     Date->setCalendarPopup(true);
 
     catalogue_ = new widgets::Catalogue(client);
-    connect(catalogue_, &widgets::Catalogue::pasteRequested, this, &TOrks::pasteRow);
     PageControl1 = catalogue_->pageControl();
     PageControl1->setGeometry(kCataloguePlace);
     auto *growth = new widgets::CatalogueGrowth(PageControl1, kCataloguePlace.size());

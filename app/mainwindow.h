@@ -49,6 +49,7 @@ class ArmyListModel;
 
 namespace app {
 class ArmyStatus;
+class EditUnitController;
 class FileDialogs;
 class FindController;
 class RecentLists;
@@ -78,6 +79,7 @@ public:
     app::FileDialogs *fileDialogs() const { return fileDialogs_; }
     app::ArmyStatus *armyStatus() const { return armyStatus_; }
     app::FindController *finder() const { return find_; }
+    app::EditUnitController *editUnitController() const { return editUnit_; }
 
     const armylist::Document &document() const;
     // The grand total as the list gives it: the points, or "?" while a cost
@@ -129,6 +131,9 @@ public:
     // The selected rows for a spreadsheet; the whole list for a forum post.
     void copyRows();
     void copyListAsText();
+    // "Edit Unit" on the current row, and Paste of the entry on show.
+    void editUnit();
+    void pasteShownEntry();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -190,4 +195,5 @@ private:
     app::FileDialogs *fileDialogs_ = nullptr;
     app::ArmyStatus *armyStatus_ = nullptr;
     app::FindController *find_ = nullptr;
+    app::EditUnitController *editUnit_ = nullptr;
 };

@@ -2,12 +2,14 @@
 // row, and copying the list to the clipboard.
 #include "app/mainwindow.h"
 
+#include "app/editunitcontroller.h"
 #include "app/messagebox.h"
 #include "armylist/armylistmodel.h"
 #include "armylist/datetext.h"
 #include "armylist/listcommands.h"
 #include "files/listtext.h"
 #include "widgets/armygrid.h"
+#include "widgets/catalogueview.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -80,4 +82,15 @@ void TOrks::copyListAsText()
 {
     QGuiApplication::clipboard()->setText(
         files::listAsForumText(list_->document(), armylist::dateText(list_->date()), list_->totalsResult()));
+}
+
+void TOrks::editUnit()
+{
+    if (editUnit_)
+        editUnit_->editCurrentRow();
+}
+
+void TOrks::pasteShownEntry()
+{
+    catalogue_->pasteShownEntry();
 }

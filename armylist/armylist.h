@@ -17,6 +17,10 @@ inline constexpr int kColumns = 13;  // columns 1..13; column 0 is only the drag
 // One row of the list; use cell(row, c) with the 1-based column number.
 using Row = std::array<QString, kColumns>;
 using Rows = std::array<Row, kRows>;
+// How each row was built in the catalogue (catalogue/recipe.h), by row; empty
+// for a row that remembers nothing. Kept beside the rows, so that every row
+// operation and its undo carry a row's recipe along with its cells.
+using Recipes = std::array<QString, kRows>;
 
 inline const QString &cell(const Row &row, int column) { return row[column - 1]; }
 inline QString &cell(Row &row, int column) { return row[column - 1]; }
@@ -46,6 +50,7 @@ struct Document {
     Rows rows;
     int pointsLimit = 0;  // 0: no limit
     Chart chart = Chart::Standard;
+    Recipes recipes;
 
     bool operator==(const Document &) const = default;
 };

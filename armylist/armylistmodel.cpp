@@ -150,6 +150,12 @@ const Row &ArmyListModel::row(int row) const
     return document_.rows[row - 1];
 }
 
+const QString &ArmyListModel::recipe(int row) const
+{
+    Q_ASSERT(row >= 1 && row <= kRows);
+    return document_.recipes[row - 1];
+}
+
 QString ArmyListModel::slotsCaption(Category category) const
 {
     return totals_.totals ? QString::number(totals_.totals->slots[category]) : unknownTotalCaption();
@@ -173,11 +179,18 @@ QString ArmyListModel::totalPointsCaption() const
 void ArmyListModel::setRow(int row, const Row &cells)
 {
     Q_ASSERT(row >= 1 && row <= kRows);
+    setRow(row, cells, document_.rows[row - 1] == cells ? document_.recipes[row - 1] : QString());
+}
+
+void ArmyListModel::setRow(int row, const Row &cells, const QString &recipe)
+{
+    Q_ASSERT(row >= 1 && row <= kRows);
     Row &stored = document_.rows[row - 1];
     const Row before = std::exchange(stored, cells);
+    const bool recipeChanged = std::exchange(document_.recipes[row - 1], recipe) != recipe;
     const QList<Span> spans =
         changedSpans(row - 1, row - 1, [&](int, int c) { return before[c] != stored[c]; });
-    if (spans.isEmpty())
+    if (spans.isEmpty() && !recipeChanged)
         return;
     for (const Span &s : spans)
         Q_EMIT dataChanged(index(s.top, s.left), index(s.bottom, s.right));
@@ -199,10 +212,28 @@ bool ArmyListModel::storeRows(Rows rows, bool &costsTouched)
     return !spans.isEmpty();
 }
 
+bool ArmyListModel::storeRecipes(Recipes recipes)
+{
+    if (recipes == document_.recipes)
+        return false;
+    document_.recipes = std::move(recipes);
+    return true;
+}
+
 void ArmyListModel::setRows(Rows rows)
 {
+    Recipes recipes = document_.recipes;
+    for (int r = 0; r < kRows; ++r)
+        if (rows[r] != document_.rows[r])
+            recipes[r].clear();
+    setRows(std::move(rows), std::move(recipes));
+}
+
+void ArmyListModel::setRows(Rows rows, Recipes recipes)
+{
     bool costsTouched = false;
-    if (storeRows(std::move(rows), costsTouched))
+    const bool recipesChanged = storeRecipes(std::move(recipes));
+    if (storeRows(std::move(rows), costsTouched) || recipesChanged)
         documentChanged(costsTouched);
 }
 
@@ -254,7 +285,8 @@ void ArmyListModel::replace(Document &&document, SavedMark *mark)
         saved_ = std::move(*mark);
     const HeaderChanges header = storeHeader(document);
     bool costsTouched = false;
-    const bool cells = storeRows(std::move(document.rows), costsTouched);
+    const bool recipes = storeRecipes(std::move(document.recipes));
+    const bool cells = storeRows(std::move(document.rows), costsTouched) || recipes;
     announceHeader(header);
     if (cells || header.any())
         documentChanged(costsTouched);

@@ -57,6 +57,9 @@ public:
     const QString &cellText(int column, int row) const;
     const Row &row(int row) const;
     const Rows &rows() const { return document_.rows; }
+    // How row 1..40 was built in the catalogue; empty when it remembers nothing.
+    const QString &recipe(int row) const;
+    const Recipes &recipes() const { return document_.recipes; }
     const Document &document() const { return document_; }
     const QString &name() const { return document_.name; }
     const QString &author() const { return document_.author; }
@@ -79,8 +82,13 @@ public:
     const QString &badCost() const { return totals_.badCost; }
 
     // Row and column numbers must be in range; the commands make sure of it.
+    // Cells set without a recipe are no longer what the row's recipe built:
+    // a row whose cells change forgets its recipe. A recipe changed alone is
+    // a change of the list too (listChanged, the modified mark).
     void setRow(int row, const Row &cells);
+    void setRow(int row, const Row &cells, const QString &recipe);
     void setRows(Rows rows);
+    void setRows(Rows rows, Recipes recipes);
     void setDocument(Document document);
     void setName(const QString &name);
     void setAuthor(const QString &author);
@@ -130,6 +138,8 @@ private:
     HeaderChanges storeHeader(Document &document);
     void announceHeader(HeaderChanges changes);
     bool storeRows(Rows rows, bool &costsTouched);
+    // Stores the recipes; true when one differs.
+    bool storeRecipes(Recipes recipes);
     void replace(Document &&document, SavedMark *mark);
     // Totals (when a cost or code changed), the modified mark, listChanged.
     void documentChanged(bool costsTouched);

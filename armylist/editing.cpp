@@ -4,6 +4,51 @@
 
 namespace armylist {
 
+namespace {
+
+// The row operations over any per-row array: the rows, or their recipes.
+template <typename T>
+void moveIn(std::array<T, kRows> &rows, int from, int to)
+{
+    from = std::clamp(from, 1, kRows);
+    to = std::clamp(to, 1, kRows);
+    auto first = rows.begin() + (std::min(from, to) - 1);
+    auto last = rows.begin() + std::max(from, to);
+    if (from < to)
+        std::rotate(first, first + 1, last);
+    else if (from > to)
+        std::rotate(first, last - 1, last);
+}
+
+template <typename T>
+void insertIn(std::array<T, kRows> &rows, int at)
+{
+    const auto place = rows.begin() + (std::clamp(at, 1, kRows) - 1);
+    std::rotate(place, rows.end() - 1, rows.end());
+    *place = T{};
+}
+
+template <typename T>
+void duplicateIn(std::array<T, kRows> &rows, int at)
+{
+    at = std::clamp(at, 1, kRows);
+    if (at == kRows)
+        return;
+    const auto below = rows.begin() + at;
+    std::rotate(below, rows.end() - 1, rows.end());
+    *below = *(below - 1);
+}
+
+template <typename T>
+void deleteIn(std::array<T, kRows> &rows, int at)
+{
+    const auto place = rows.begin() + (std::clamp(at, 1, kRows) - 1);
+    std::rotate(place, place + 1, rows.end());
+    rows.back() = T{};
+}
+
+} // namespace
+
 void clearCells(Row &row)
 {
     for (int c = 1; c < kCodeColumn; ++c)
@@ -23,14 +68,12 @@ void clearAll(Rows &rows)
 
 void moveRow(Rows &rows, int from, int to)
 {
-    from = std::clamp(from, 1, kRows);
-    to = std::clamp(to, 1, kRows);
-    auto first = rows.begin() + (std::min(from, to) - 1);
-    auto last = rows.begin() + std::max(from, to);
-    if (from < to)
-        std::rotate(first, first + 1, last);
-    else if (from > to)
-        std::rotate(first, last - 1, last);
+    moveIn(rows, from, to);
+}
+
+void moveRow(Recipes &recipes, int from, int to)
+{
+    moveIn(recipes, from, to);
 }
 
 bool hasEntry(const Row &row)
@@ -46,26 +89,32 @@ bool canInsertRow(const Rows &rows)
 
 void insertRow(Rows &rows, int at)
 {
-    const auto place = rows.begin() + (std::clamp(at, 1, kRows) - 1);
-    std::rotate(place, rows.end() - 1, rows.end());
-    *place = Row{};
+    insertIn(rows, at);
+}
+
+void insertRow(Recipes &recipes, int at)
+{
+    insertIn(recipes, at);
 }
 
 void duplicateRow(Rows &rows, int at)
 {
-    at = std::clamp(at, 1, kRows);
-    if (at == kRows)
-        return;
-    const auto below = rows.begin() + at;
-    std::rotate(below, rows.end() - 1, rows.end());
-    *below = *(below - 1);
+    duplicateIn(rows, at);
+}
+
+void duplicateRow(Recipes &recipes, int at)
+{
+    duplicateIn(recipes, at);
 }
 
 void deleteRow(Rows &rows, int at)
 {
-    const auto place = rows.begin() + (std::clamp(at, 1, kRows) - 1);
-    std::rotate(place, place + 1, rows.end());
-    rows.back() = Row{};
+    deleteIn(rows, at);
+}
+
+void deleteRow(Recipes &recipes, int at)
+{
+    deleteIn(recipes, at);
 }
 
 } // namespace armylist

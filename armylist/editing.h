@@ -33,4 +33,13 @@ void duplicateRow(Rows &rows, int at);
 // row (all 13 cells) enters at 40.
 void deleteRow(Rows &rows, int at);
 
+// The same operations on the rows' recipes, so that each recipe goes where
+// its row goes: a moved, inserted-before or deleted-above row takes its
+// recipe along, a duplicate copies it, a new or cleared row has none (a
+// cleared row's cells no longer are what its recipe builds).
+void moveRow(Recipes &recipes, int from, int to);
+void insertRow(Recipes &recipes, int at);
+void duplicateRow(Recipes &recipes, int at);
+void deleteRow(Recipes &recipes, int at);
+
 } // namespace armylist

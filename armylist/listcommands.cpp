@@ -30,30 +30,55 @@ bool canInsertRow(const ArmyListModel &model)
     return canInsertRow(model.rows());
 }
 
-PasteCommand::PasteCommand(ArmyListModel *model, const Row &row, QUndoCommand *parent)
-    : QUndoCommand(commandText("Paste"), parent), model_(model), row_(row), at_(model->currentRow())
+PasteCommand::PasteCommand(ArmyListModel *model, const Row &row, const QString &recipe, QUndoCommand *parent)
+    : QUndoCommand(commandText("Paste"), parent), model_(model), row_(row), recipe_(recipe),
+      at_(model->currentRow())
 {
 }
 
 void PasteCommand::redo()
 {
     before_ = model_->row(at_);
+    recipeBefore_ = model_->recipe(at_);
     currentBefore_ = model_->currentRow();
     const int next = at_ < kRows ? at_ + 1 : at_;
     // A paste that changes nothing is no step to undo; QUndoStack drops it.
-    setObsolete(before_ == row_ && currentBefore_ == next);
-    model_->setRow(at_, row_);
+    setObsolete(before_ == row_ && recipeBefore_ == recipe_ && currentBefore_ == next);
+    model_->setRow(at_, row_, recipe_);
     model_->setCurrentRow(next);
 }
 
 void PasteCommand::undo()
 {
-    model_->setRow(at_, before_);
+    model_->setRow(at_, before_, recipeBefore_);
+    model_->setCurrentRow(currentBefore_);
+}
+
+ReplaceRowCommand::ReplaceRowCommand(ArmyListModel *model, int at, const Row &row, const QString &recipe,
+                                     QUndoCommand *parent)
+    : QUndoCommand(commandText("Edit unit"), parent), model_(model), at_(clampRow(at)), row_(row),
+      recipe_(recipe)
+{
+}
+
+void ReplaceRowCommand::redo()
+{
+    before_ = model_->row(at_);
+    recipeBefore_ = model_->recipe(at_);
+    currentBefore_ = model_->currentRow();
+    setObsolete(before_ == row_ && recipeBefore_ == recipe_ && currentBefore_ == at_);
+    model_->setRow(at_, row_, recipe_);
+    model_->setCurrentRow(at_);
+}
+
+void ReplaceRowCommand::undo()
+{
+    model_->setRow(at_, before_, recipeBefore_);
     model_->setCurrentRow(currentBefore_);
 }
 
 RowsEditCommand::RowsEditCommand(ArmyListModel *model, const QString &text,
-                                 std::function<void(Rows &)> edit, QUndoCommand *parent)
+                                 std::function<void(Rows &, Recipes &)> edit, QUndoCommand *parent)
     : QUndoCommand(text, parent), model_(model), edit_(std::move(edit))
 {
 }
@@ -61,25 +86,33 @@ RowsEditCommand::RowsEditCommand(ArmyListModel *model, const QString &text,
 void RowsEditCommand::redo()
 {
     before_ = model_->rows();
+    recipesBefore_ = model_->recipes();
     Rows after = before_;
-    edit_(after);
-    setObsolete(after == before_);
-    model_->setRows(std::move(after));
+    Recipes recipesAfter = recipesBefore_;
+    edit_(after, recipesAfter);
+    setObsolete(after == before_ && recipesAfter == recipesBefore_);
+    model_->setRows(std::move(after), std::move(recipesAfter));
 }
 
 void RowsEditCommand::undo()
 {
-    model_->setRows(before_);
+    model_->setRows(before_, recipesBefore_);
 }
 
 ClearRowCommand::ClearRowCommand(ArmyListModel *model, int row, QUndoCommand *parent)
     : RowsEditCommand(model, commandText("Clear selected"),
-                      [row = clampRow(row)](Rows &rows) { clearCells(rows[row - 1]); }, parent)
+                      [row = clampRow(row)](Rows &rows, Recipes &recipes) {
+                          clearCells(rows[row - 1]);
+                          recipes[row - 1].clear();
+                      }, parent)
 {
 }
 
 ClearAllCommand::ClearAllCommand(ArmyListModel *model, QUndoCommand *parent)
-    : RowsEditCommand(model, commandText("Clear all"), [](Rows &rows) { clearAll(rows); }, parent)
+    : RowsEditCommand(model, commandText("Clear all"), [](Rows &rows, Recipes &recipes) {
+                          clearAll(rows);
+                          recipes.fill(QString());
+                      }, parent)
 {
 }
 
@@ -94,34 +127,47 @@ void MoveRowCommand::redo()
     currentBefore_ = model_->currentRow();
     setObsolete(from_ == to_ && currentBefore_ == to_);
     Rows rows = model_->rows();
+    Recipes recipes = model_->recipes();
     moveRow(rows, from_, to_);
-    model_->setRows(std::move(rows));
+    moveRow(recipes, from_, to_);
+    model_->setRows(std::move(rows), std::move(recipes));
     model_->setCurrentRow(to_);
 }
 
 void MoveRowCommand::undo()
 {
     Rows rows = model_->rows();
+    Recipes recipes = model_->recipes();
     moveRow(rows, to_, from_);
-    model_->setRows(std::move(rows));
+    moveRow(recipes, to_, from_);
+    model_->setRows(std::move(rows), std::move(recipes));
     model_->setCurrentRow(currentBefore_);
 }
 
 InsertRowCommand::InsertRowCommand(ArmyListModel *model, int at, QUndoCommand *parent)
     : RowsEditCommand(model, commandText("Insert Row"),
-                      [at = clampRow(at)](Rows &rows) { insertRow(rows, at); }, parent)
+                      [at = clampRow(at)](Rows &rows, Recipes &recipes) {
+                          insertRow(rows, at);
+                          insertRow(recipes, at);
+                      }, parent)
 {
 }
 
 DuplicateRowCommand::DuplicateRowCommand(ArmyListModel *model, int at, QUndoCommand *parent)
     : RowsEditCommand(model, commandText("Duplicate Row"),
-                      [at = clampRow(at)](Rows &rows) { duplicateRow(rows, at); }, parent)
+                      [at = clampRow(at)](Rows &rows, Recipes &recipes) {
+                          duplicateRow(rows, at);
+                          duplicateRow(recipes, at);
+                      }, parent)
 {
 }
 
 DeleteRowCommand::DeleteRowCommand(ArmyListModel *model, int at, QUndoCommand *parent)
     : RowsEditCommand(model, commandText("Delete Row"),
-                      [at = clampRow(at)](Rows &rows) { deleteRow(rows, at); }, parent)
+                      [at = clampRow(at)](Rows &rows, Recipes &recipes) {
+                          deleteRow(rows, at);
+                          deleteRow(recipes, at);
+                      }, parent)
 {
 }
 

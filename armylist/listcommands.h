@@ -20,27 +20,52 @@ namespace armylist {
 // while row 40 holds no entry (a code left by a clear does not count).
 bool canInsertRow(const ArmyListModel &model);
 
-// Writes an entry's row (all 13 cells) at the current row and moves the
-// current row on to the next, unless it is row 40.
+// Writes an entry's row (all 13 cells) and its recipe (empty: none) at the
+// current row and moves the current row on to the next, unless it is row 40.
 class PasteCommand : public QUndoCommand
 {
 public:
-    PasteCommand(ArmyListModel *model, const Row &row, QUndoCommand *parent = nullptr);
+    PasteCommand(ArmyListModel *model, const Row &row, const QString &recipe = {},
+                 QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
 
 private:
     ArmyListModel *model_;
     Row row_;
+    QString recipe_;
     int at_;
     Row before_;
+    QString recipeBefore_;
+    int currentBefore_ = 1;
+};
+
+// Writes a unit edited in the catalogue over row `at` (1..40, clamped), with
+// its new recipe, and makes that row current. undo() puts back the row, its
+// recipe and the current row as they were.
+class ReplaceRowCommand : public QUndoCommand
+{
+public:
+    ReplaceRowCommand(ArmyListModel *model, int at, const Row &row, const QString &recipe,
+                      QUndoCommand *parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    ArmyListModel *model_;
+    int at_;
+    Row row_;
+    QString recipe_;
+    Row before_;
+    QString recipeBefore_;
     int currentBefore_ = 1;
 };
 
 // A change of the rows alone, made by one of the editing rules: redo() keeps
-// the rows as they were and applies the rule, undo() puts them back (the
-// model signals only the cells that differ). A change that changes nothing is
-// dropped from the stack. The kinds below differ only in their rule and text.
+// the rows and their recipes as they were and applies the rule to both,
+// undo() puts them back (the model signals only the cells that differ). A
+// change that changes nothing is dropped from the stack. The kinds below
+// differ only in their rule and text.
 class RowsEditCommand : public QUndoCommand
 {
 public:
@@ -48,23 +73,26 @@ public:
     void undo() override;
 
 protected:
-    RowsEditCommand(ArmyListModel *model, const QString &text, std::function<void(Rows &)> edit,
+    RowsEditCommand(ArmyListModel *model, const QString &text, std::function<void(Rows &, Recipes &)> edit,
                     QUndoCommand *parent);
 
 private:
     ArmyListModel *model_;
-    std::function<void(Rows &)> edit_;
+    std::function<void(Rows &, Recipes &)> edit_;
     Rows before_;
+    Recipes recipesBefore_;
 };
 
-// "Clear selected": empties columns 1 to 12 of one row; its code stays.
+// "Clear selected": empties columns 1 to 12 of one row; its code stays, its
+// recipe goes.
 class ClearRowCommand : public RowsEditCommand
 {
 public:
     ClearRowCommand(ArmyListModel *model, int row, QUndoCommand *parent = nullptr);
 };
 
-// "Clear all": empties columns 1 to 12 of every row; every code stays.
+// "Clear all": empties columns 1 to 12 of every row; every code stays, every
+// recipe goes.
 class ClearAllCommand : public RowsEditCommand
 {
 public:

@@ -1,6 +1,7 @@
 #include "files/armylistfile.h"
 
 #include "armylist/datetext.h"
+#include "catalogue/recipe.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>
@@ -112,6 +113,9 @@ ExtraLines extraLinesOf(const armylist::Document &document)
     extras.date = document.date;
     extras.limit = document.pointsLimit;
     extras.chart = document.chart;
+    for (int r = 1; r <= armylist::kRows; ++r)
+        if (const QString &recipe = document.recipes[r - 1]; !recipe.isEmpty())
+            extras.units.append({r, recipe});
     return extras;
 }
 
@@ -221,8 +225,11 @@ ReadResult readArmyList(const QByteArray &bytes, const armylist::Document &curre
     for (int r = 1; r <= armylist::kRows && more; ++r) {
         for (int c = 1; c <= columns && more; ++c) {
             more = in.read();
-            if (more)
+            if (more) {
                 armylist::cell(result.document.rows, c, r) = in.last();
+                // What the row held is gone, and so is how it was built.
+                result.document.recipes[r - 1].clear();
+            }
         }
     }
 
@@ -245,6 +252,15 @@ ReadResult readArmyList(const QByteArray &bytes, const armylist::Document &curre
         takeDate(result, *dateLine, result.extras.date, context);
     result.document.pointsLimit = result.extras.limit;
     result.document.chart = result.extras.chart;
+    // A row remembers how it was built only when its recipe, read whole,
+    // builds exactly the cells the file gives it; any other UNIT line is
+    // passed over without a word, as the reader of the block does. Version
+    // "40" is the older program's, which kept no recipes.
+    for (const UnitLine &unit : columns == armylist::kColumns ? result.extras.units : QList<UnitLine>{}) {
+        const armylist::Row &row = result.document.rows[unit.row - 1];
+        if (catalogue::recipeBuildsRow(unit.recipe, row))
+            result.document.recipes[unit.row - 1] = unit.recipe;
+    }
     return result;
 }
 

@@ -61,7 +61,8 @@ struct ReadResult {
     // The file ended before its last line: the rows after it kept what they held.
     bool cutShort = false;
     // Gorvane's own lines after "END", as read; those the document holds
-    // (limit, chart) are already put into it.
+    // (limit, chart, and the recipes of the rows they build exactly) are
+    // already put into it.
     ExtraLines extras;
 
     // Everything the file holds was taken over, date included: the list shown

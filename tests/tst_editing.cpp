@@ -162,7 +162,7 @@ private Q_SLOTS:
         }
     }
 
-    // The popup menu: the two clears, then after a separator Undo and Redo
+    // The popup menu: editing the row's unit, the two clears, then after a separator Undo and Redo
     // naming the change they would take back or do again, then the row
     // operations and copying, as in the Edit menu.
     void popupMenuHoldsUndoAndRedo()
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QStringList items;
         for (QAction *action : menu->actions())
             items << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + u':' + action->text());
-        QCOMPARE(items, (QStringList{"Delete1:C&lear selected", "-", "Clearall1:Clear &all", "-", "Undo1:&Undo",
+        QCOMPARE(items, (QStringList{"EditUnit1:&Edit Unit", "-", "Delete1:C&lear selected", "-", "Clearall1:Clear &all", "-", "Undo1:&Undo",
                                      "Redo1:&Redo", "-", "InsertRow1:&Insert Row", "DuplicateRow1:Duplica&te Row",
                                      "DeleteRow1:&Delete Row", "MoveUp1:Move U&p", "MoveDown1:Move Dow&n", "-",
                                      "CopyRows1:&Copy Rows"}));

@@ -2,11 +2,13 @@
 
 #include "catalogue/entries.h"
 #include "catalogue/pagetree.h"
+#include "catalogue/recipe.h"
 #include "widgets/compactstyle.h"
 #include "widgets/entrypage.h"
 #include "widgets/pricedelegate.h"
 #include "widgets/screenorder.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -232,14 +234,78 @@ void Catalogue::addEntry(const catalogue::EntryDecl &decl, QWidget *page)
             e->points()->setText(catalogue::pointsText(e->decl(), e->state()));
         });
     connect(e->paste(), &QPushButton::clicked, this, [this, e] {
-        armylist::Row row = e->decl().row(e->state());
+        const catalogue::EntryState state = e->state();
+        armylist::Row row = e->decl().row(state);
         // The cost is the points field exactly as it reads, typed text included.
+        const QString points = e->points() ? e->points()->text() : QString();
         if (e->points())
-            armylist::cell(row, armylist::kCostColumn) = e->points()->text();
-        Q_EMIT pasteRequested(row);
+            armylist::cell(row, armylist::kCostColumn) = points;
+        Q_EMIT pasteRequested(row, catalogue::writeRecipe(e->decl(), state,
+                                                          e->points() ? std::optional(points) : std::nullopt));
     });
     showOptionPrices(*e, this);
     entries_.push_back(std::move(entry));
+}
+
+EntryPage *Catalogue::revealEntry(const catalogue::EntryDecl &decl)
+{
+    QWidget *entryPage = page(decl.page);
+    if (!entryPage)
+        return nullptr;
+    // From the entry's page up, each page control shows the page below it.
+    for (QWidget *shown = entryPage; shown;) {
+        QWidget *stack = shown->parentWidget();
+        auto *pages = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        if (!pages)
+            break;
+        pages->setCurrentWidget(shown);
+        shown = pages == pageControl_ ? nullptr : pages->parentWidget();
+    }
+    build(entryPage);
+    for (const auto &entry : entries_)
+        if (&entry->decl() == &decl)
+            return entry.get();
+    return nullptr;
+}
+
+bool Catalogue::showRecipe(const QString &recipe)
+{
+    const std::optional<catalogue::Recipe> read = catalogue::readRecipe(recipe);
+    if (!read)
+        return false;
+    EntryPage *entry = revealEntry(*read->entry);
+    return entry && entry->setState(read->state, read->typedPoints);
+}
+
+void Catalogue::pasteShownEntry()
+{
+    QWidget *shown = pageControl_->currentWidget();
+    while (shown && !entryPages_.contains(shown)) {
+        auto *inner = shown->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        shown = inner ? inner->currentWidget() : nullptr;
+    }
+    if (!shown)
+        return;
+    build(shown);
+    std::vector<EntryPage *> onPage;
+    for (const auto &entry : entries_)
+        if (shown->isAncestorOf(entry->paste()))
+            onPage.push_back(entry.get());
+    EntryPage *chosen = onPage.size() == 1 ? onPage.front() : nullptr;
+    if (!chosen) {
+        // Several characters share the page, each in a box of his own: the
+        // one the focus is in.
+        const QWidget *focus = QApplication::focusWidget();
+        for (EntryPage *entry : onPage) {
+            QWidget *box = entry->paste();
+            while (box && box->parentWidget() != shown)
+                box = box->parentWidget();
+            if (box && focus && box->isAncestorOf(focus))
+                chosen = entry;
+        }
+    }
+    if (chosen)
+        chosen->paste()->click();
 }
 
 } // namespace widgets

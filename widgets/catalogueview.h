@@ -45,9 +45,18 @@ public:
     // returns it with its controls made; null for an entry it does not show.
     QWidget *showEntry(const catalogue::EntryDecl &decl);
 
+    // Shows the page of the entry a recipe names at every level, its
+    // controls set as the recipe says: false, with nothing changed, when the
+    // recipe is not one the catalogue can read.
+    bool showRecipe(const QString &recipe);
+    // Clicks "Paste" of the entry on show: the page's only entry, or, where a
+    // page holds several, the one the focus is in.
+    void pasteShownEntry();
+
 Q_SIGNALS:
-    // "Paste" was clicked on an entry: its row, the cost as the points field reads.
-    void pasteRequested(const armylist::Row &row);
+    // "Paste" was clicked on an entry: its row, the cost as the points field
+    // reads, and its recipe (catalogue/recipe.h; empty where it cannot be kept).
+    void pasteRequested(const armylist::Row &row, const QString &recipe);
     // Page controls or an entry's controls were made.
     void pagesMade();
 
@@ -70,6 +79,8 @@ private:
     void buildShown(QWidget *shown);
     void build(QWidget *page);
     void addEntry(const catalogue::EntryDecl &decl, QWidget *page);
+    // The entry's page, made and shown at every level; its made entry.
+    EntryPage *revealEntry(const catalogue::EntryDecl &decl);
 
     QTabWidget *pageControl_;
     QStyle *boxStyle_;

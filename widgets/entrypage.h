@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -32,6 +33,12 @@ public:
 
     // Calls `changed` on every change of an option, and only then.
     void onOptionChanged(QObject *context, const std::function<void()> &changed) const;
+
+    // Sets the controls to `state` as a user would, so that the points
+    // follow, and then a points field that can be typed into to
+    // `typedPoints` where given: true when the controls read back as `state`
+    // (entrypagestate.cpp).
+    bool setState(const catalogue::EntryState &state, const std::optional<QString> &typedPoints = {});
 
     // Brings the ranges that follow the options (EntryDecl::ranges) up to date,
     // pulling a value outside its new range into it, without a change signal.
