@@ -1,6 +1,7 @@
 #pragma once
 // Who the program is: its name, the title its windows and message boxes carry,
-// its version (the build's, set once in CMakeLists.txt) and its web address.
+// its version (the build's, set once in CMakeLists.txt), who holds its
+// copyright and under which licence, and its web address.
 
 #include <QString>
 
@@ -9,6 +10,10 @@ namespace app {
 inline const QString kAppName = QStringLiteral("Gorvane");
 inline const QString kAppTitle = QStringLiteral("Gorvane: Orks");
 inline const QString kVersion = QStringLiteral(GORVANE_VERSION);
+// The command's name, as the package installs it; --version gives this, not
+// whatever name the program was started by.
+inline const QString kCommandName = QStringLiteral("gorvane");
+inline const QString kCopyright = QStringLiteral("Copyright (C) 2026 The Gorvane developers");
 inline const QString kWebAddress = QStringLiteral("https://gorvane.example.org/");
 
 } // namespace app
