@@ -20,7 +20,7 @@ public:
     explicit WindowState(QWidget *window);
     ~WindowState() override;
 
-    // $XDG_CONFIG_HOME/gorvane/gorvane.conf, one object for the window's life:
+    // $XDG_CONFIG_HOME/gorvane/gorvane.ini, one object for the window's life:
     // what is set is written once the window is idle or closed, never while
     // the user waits for something else.
     QSettings &settings();
