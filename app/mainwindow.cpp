@@ -104,6 +104,7 @@ TOrks::TOrks(QWidget *parent)
     buildActions();
     recent_ = std::make_unique<app::RecentLists>(*windowState_, recentMenu_, this);
     connect(recent_.get(), &app::RecentLists::openRequested, this, &TOrks::openFile);
+    fileDialogs_->setLastList([this] { return recent_->files().value(0); });
     buildLayout(client);
 
     Date->setDisplayFormat(armylist::shortDateFormat());
