@@ -148,6 +148,7 @@ class TestDesktop : public QObject
 
 private Q_SLOTS:
     void namesMatchTheLauncher();
+    void everyPictureHasItsTwiceAsLargeDrawing();
     void x11WindowIsTiedToItsLauncherAndHasItsIcon();
 };
 
@@ -172,6 +173,30 @@ void TestDesktop::namesMatchTheLauncher()
         QCOMPARE(builtIn.pixmap(QSize(size, size)).size(), QSize(size, size));
     }
     QVERIFY(!QGuiApplication::windowIcon().isNull());
+}
+
+// A 2x screen finds each picture's "@2x" drawing, twice the size, drawn for
+// it rather than the 1x one enlarged.
+void TestDesktop::everyPictureHasItsTwiceAsLargeDrawing()
+{
+    app::artwork::builtInIcon();  // the resources, registered
+    QStringList names{QLatin1String(artwork::kMainLogo), QLatin1String(artwork::kBannerLogo),
+                      QLatin1String(artwork::kAboutPicture)};
+    for (artwork::Glyph glyph : artwork::kGlyphs)
+        names << artwork::glyphName(glyph, true) << artwork::glyphName(glyph, false);
+    for (const QString &name : names) {
+        const QImage normal(QStringLiteral(":/artwork/%1.png").arg(name));
+        const QImage sharp(QStringLiteral(":/artwork/%1@2x.png").arg(name));
+        QVERIFY2(!normal.isNull() && !sharp.isNull(), qPrintable(name));
+        QCOMPARE(sharp.size(), normal.size() * 2);
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+        const QImage enlarged = normal.scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                    .convertToFormat(sharp.format());
+        QVERIFY2(enlarged != sharp, qPrintable(name));
+    }
+    // On a 1x screen the window shows the 1x drawing.
+    QCOMPARE(app::artwork::aboutPicture().devicePixelRatio(), 1.0);
+    QCOMPARE(app::artwork::aboutPicture().size(), QSize(256, 128));
 }
 
 // The program started on an X server as from its launcher: the class of its
