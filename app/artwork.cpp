@@ -1,5 +1,6 @@
 #include "app/artwork.h"
 
+#include <QGuiApplication>
 #include <QString>
 
 // The pictures are linked into the program as the resource "artwork"; a static
@@ -18,10 +19,32 @@ namespace app::artwork {
 
 namespace {
 
+QString path(const QString &name)
+{
+    return QStringLiteral(":/artwork/") + name + QStringLiteral(".png");
+}
+
+// The picture for the application's screens: the 2x drawing wherever a screen
+// has more than one device pixel to a pixel (brought to that ratio exactly,
+// so that a 1.5 screen is not given a picture to shrink pixel by pixel), the
+// 1x drawing elsewhere.
 QPixmap picture(const QString &name)
 {
     registerPictures();
-    return QPixmap(QStringLiteral(":/artwork/") + name + QStringLiteral(".png"));
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    if (ratio > 1.0) {
+        QPixmap sharp(path(name + QStringLiteral("@2x")));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            if (!qFuzzyCompare(ratio, 2.0)) {
+                const QSize size = (sharp.deviceIndependentSize() * ratio).toSize();
+                sharp = sharp.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                sharp.setDevicePixelRatio(ratio);
+            }
+            return sharp;
+        }
+    }
+    return QPixmap(path(name));
 }
 
 } // namespace
@@ -43,9 +66,20 @@ QPixmap aboutPicture()
 
 QIcon glyph(Glyph which)
 {
+    registerPictures();
+    // QIcon adds the "@2x" file beside each by itself on a 2x screen.
     QIcon icon;
-    icon.addPixmap(picture(::artwork::glyphName(which, true)), QIcon::Normal);
-    icon.addPixmap(picture(::artwork::glyphName(which, false)), QIcon::Disabled);
+    icon.addFile(path(::artwork::glyphName(which, true)), QSize(), QIcon::Normal);
+    icon.addFile(path(::artwork::glyphName(which, false)), QSize(), QIcon::Disabled);
+    return icon;
+}
+
+QIcon builtInIcon()
+{
+    registerPictures();
+    QIcon icon;
+    for (int size : ::artwork::kIconSizes)
+        icon.addFile(path(::artwork::iconName(size)), QSize(size, size));
     return icon;
 }
 

@@ -18,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace app::cli {
@@ -345,32 +348,65 @@ QString noDisplayMessage(const QString &programName)
            QCoreApplication::translate("cli", ": no display to show the window on; to convert a list without one, see --help");
 }
 
-int answer(const Request &request, const QString &programName)
+namespace {
+
+// The --version text as GNU programs give it: name and version on the first
+// line, then the copyright, the licence and the absence of warranty.
+QString versionText()
+{
+    return kCommandName + u' ' + QCoreApplication::applicationVersion() + u'\n' + kCopyright + u'\n' +
+           QStringLiteral("License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n");
+}
+
+// Writes `text` to standard output and makes sure it got there: a full disk,
+// a closed pipe or a closed descriptor would otherwise lose the text while
+// the program reports success. Gives the system's reason, or empty.
+QString writeStandardOutput(const QString &text)
 {
     QTextStream out(stdout);
-    QTextStream err(stderr);
+    out << text;
+    out.flush();
+    int error = out.status() == QTextStream::Ok ? 0 : errno;
+    if (std::fflush(stdout) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && (out.status() != QTextStream::Ok || std::ferror(stdout)))
+        error = EIO;
+    return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+int answer(const Request &request, const QString &programName)
+{
+    QString text;
     switch (request.action) {
     case Action::Help: {
         Parser p;
         // The help text starts with the name the program was started by.
-        QString text = p.parser.helpText();
+        text = p.parser.helpText();
         const QString usage = QStringLiteral("Usage: ");
         const qsizetype end = text.indexOf(QLatin1Char(' '), usage.size());
         if (text.startsWith(usage) && end > 0)
             text.replace(usage.size(), end - usage.size(), programName);
-        out << text;
-        return 0;
+        break;
     }
     case Action::Version:
-        out << programName << ' ' << QCoreApplication::applicationVersion() << '\n';
-        return 0;
+        text = versionText();
+        break;
     case Action::Error:
-        err << programName << ": " << request.error << '\n'
-            << "Try '" << programName << " --help' for more information.\n";
+        QTextStream(stderr) << programName << ": " << request.error << '\n'
+                            << "Try '" << programName << " --help' for more information.\n";
         return 2;
     default:
         return 0;
     }
+    const QString failure = writeStandardOutput(text);
+    if (failure.isEmpty())
+        return 0;
+    QTextStream(stderr) << programName << ": write error: " << failure << '\n';
+    return 1;
 }
 
 int convert(const Request &request, QTextStream &errors)

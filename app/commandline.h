@@ -73,7 +73,9 @@ bool hasDisplay(const QStringList &arguments);
 QString noDisplayMessage(const QString &programName);
 
 // Answers --help, --version or a mistake in the arguments on the standard
-// streams; the exit status.
+// streams; the exit status: 0, 2 for a mistake in the arguments, 1 when the
+// answer could not be written (a full disk, a closed pipe), which is said on
+// standard error.
 int answer(const Request &request, const QString &programName);
 
 // Runs a conversion: the list is read as a fresh window reads it, its totals

@@ -95,17 +95,9 @@ void EditUnitController::cancel()
 
 QStatusBar *EditUnitController::statusBar()
 {
-    if (auto *bar = window_->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly))
-        return bar;
-    // A window that had no status bar so far grows by its height, so that the
-    // bar does not cover the bottom of the layout above it.
-    QStatusBar *bar = window_->statusBar();
-    const int height = bar->sizeHint().height();
-    const int grown = window_->height() + height;
-    window_->setMinimumHeight(window_->minimumHeight() + height);
-    if (!window_->isMaximized() && !window_->isFullScreen())
-        window_->resize(window_->width(), grown);
-    return bar;
+    // The window's own status bar, made with the window (the army status
+    // stands in it), so the editing message never changes the layout.
+    return window_->statusBar();
 }
 
 } // namespace app

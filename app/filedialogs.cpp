@@ -3,14 +3,35 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 
 namespace app {
 
 FileDialogs::FileDialogs(QWidget *window)
     : QObject(window), window_(window)
 {
+}
+
+void FileDialogs::setLastList(std::function<QString()> lastList)
+{
+    lastList_ = std::move(lastList);
+}
+
+QString FileDialogs::startFolder(const QString &lastList)
+{
+    if (!lastList.isEmpty()) {
+        const QFileInfo list(lastList);
+        if (list.absoluteDir().exists())
+            return list.absolutePath();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 QFileDialog *FileDialogs::dialog(Kind kind)
@@ -45,18 +66,25 @@ QFileDialog *FileDialogs::dialog(Kind kind)
     dialog->setObjectName(QLatin1String(decl.name));
     dialog->setNameFilter(tr(decl.filter));
     dialog->setDefaultSuffix(QLatin1String(decl.suffix));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
     // A typed name is returned even when no such file exists.
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setAcceptMode(decl.mode);
     if (decl.mode == QFileDialog::AcceptSave && !decl.asksBeforeReplacing)
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    // Not the current folder, which for a program started from a menu is
+    // wherever the desktop happened to be.
+    dialog->setDirectory(startFolder(lastList_ ? lastList_() : QString()));
     return dialog;
 }
 
 QString FileDialogs::run(Kind kind)
 {
+    const bool made = dialogs_[std::size_t(kind)] != nullptr;
     QFileDialog *shown = dialog(kind);
+    // A list dialog follows the lists; an export's stays where the last one
+    // went, which is where a user keeps exports.
+    if (made && (kind == Kind::Open || kind == Kind::Save))
+        shown->setDirectory(startFolder(lastList_ ? lastList_() : QString()));
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const int result = shown->exec();
     // The dialog is kept for next time, hidden; the name completer's popup

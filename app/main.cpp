@@ -3,6 +3,7 @@
 #include "app/aboutbox.h"
 #include "app/appinfo.h"
 #include "app/commandline.h"
+#include "app/identity.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/windowstate.h"
@@ -50,10 +51,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(app::kAppTitle);
+    // Lets the desktop match the window to its launcher and give it its icon.
+    app::setDesktopIdentity();
     widgets::ReadableStyle::install();  // check boxes that stay visible on a dark desktop
-    // Lets the desktop match the window to its launcher and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.gorvane"));
 
     TOrks orks;                    // the first form is the main form
     TReportForm reportForm(&orks); // hidden: holds the printable sheet

@@ -110,6 +110,7 @@ TOrks::TOrks(QWidget *parent)
     buildActions();
     recent_ = std::make_unique<app::RecentLists>(*windowState_, recentMenu_, this);
     connect(recent_.get(), &app::RecentLists::openRequested, this, &TOrks::openFile);
+    fileDialogs_->setLastList([this] { return recent_->files().value(0); });
     buildLayout(client);
     // Below the specified layout, in the window's own status bar: the window's
     // smallest size grows by the bar's height and nothing above it moves.

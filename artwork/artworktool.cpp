@@ -1,9 +1,10 @@
 // Draws the program's pictures into PNG files at build time, for the resources
 // the program loads them from; it draws offscreen, so no display is needed.
 //
-//   gorvane_artworktool OUTDIR    writes OUTDIR/<name>.png, one per picture,
-//                                 and OUTDIR/artwork.qrc, which lists them
-//                                 under the prefix /artwork
+//   gorvane_artworktool OUTDIR    writes OUTDIR/<name>.png and <name>@2x.png,
+//                                 one pair per picture, the window icon's
+//                                 sizes, and OUTDIR/artwork.qrc, which lists
+//                                 them under the prefix /artwork
 #include "artwork/drawing.h"
 
 #include <QDir>
@@ -26,14 +27,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "gorvane_artworktool: cannot make %s\n", argv[1]);
         return 1;
     }
-    std::vector<std::pair<QString, QImage>> pictures = {
-        {QLatin1String(artwork::kMainLogo), artwork::mainLogo()},
-        {QLatin1String(artwork::kBannerLogo), artwork::bannerLogo()},
-        {QLatin1String(artwork::kAboutPicture), artwork::aboutPicture()},
-    };
-    for (artwork::Glyph glyph : artwork::kGlyphs)
-        for (bool enabled : {true, false})
-            pictures.emplace_back(artwork::glyphName(glyph, enabled), artwork::glyph(glyph, enabled));
+    std::vector<std::pair<QString, QImage>> pictures;
+    // Each picture at 1x and, under the name Qt looks for, at 2x.
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        pictures.emplace_back(QLatin1String(artwork::kMainLogo) + suffix, artwork::mainLogo(scale));
+        pictures.emplace_back(QLatin1String(artwork::kBannerLogo) + suffix, artwork::bannerLogo(scale));
+        pictures.emplace_back(QLatin1String(artwork::kAboutPicture) + suffix, artwork::aboutPicture(scale));
+        for (artwork::Glyph glyph : artwork::kGlyphs)
+            for (bool enabled : {true, false})
+                pictures.emplace_back(artwork::glyphName(glyph, enabled) + suffix,
+                                      artwork::glyph(glyph, enabled, scale));
+    }
+    for (int size : artwork::kIconSizes)
+        pictures.emplace_back(artwork::iconName(size), artwork::applicationIcon(size));
     for (const auto &[name, image] : pictures) {
         const QString path = out.filePath(name + QStringLiteral(".png"));
         if (!image.save(path, "PNG")) {

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace artwork {
 
 namespace {
@@ -56,29 +58,38 @@ void drawFace(QPainter &p, QRectF box)
     p.restore();
 }
 
-// A picture's ground: one colour, or a fade from top to bottom.
-QImage canvas(int width, int height, const QColor &top, const QColor &bottom)
+// An empty picture of `width` x `height` for a screen of `scale`: a painter
+// on it draws in the picture's own units, `scale` device pixels each.
+QImage blank(int width, int height, int scale)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    QLinearGradient fade(0, 0, 0, height);
-    fade.setColorAt(0, top);
-    fade.setColorAt(1, bottom);
-    QPainter(&image).fillRect(image.rect(), fade);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     return image;
 }
 
-QImage canvas(int width, int height, const QColor &fill)
+// A picture's ground: one colour, or a fade from top to bottom.
+QImage canvas(int width, int height, int scale, const QColor &top, const QColor &bottom)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image = blank(width, height, scale);
+    QLinearGradient fade(0, 0, 0, height);
+    fade.setColorAt(0, top);
+    fade.setColorAt(1, bottom);
+    QPainter(&image).fillRect(QRect(0, 0, width, height), fade);
+    return image;
+}
+
+QImage canvas(int width, int height, int scale, const QColor &fill)
+{
+    QImage image = blank(width, height, scale);
     image.fill(fill);
     return image;
 }
 
 } // namespace
 
-QImage mainLogo()
+QImage mainLogo(int scale)
 {
-    QImage image = canvas(87, 43, QColor(0x2a, 0x2a, 0x2a), kDarkGreen);
+    QImage image = canvas(87, 43, scale, QColor(0x2a, 0x2a, 0x2a), kDarkGreen);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     drawFace(p, QRectF(3, 4, 34, 34));
@@ -91,9 +102,9 @@ QImage mainLogo()
     return image;
 }
 
-QImage bannerLogo()
+QImage bannerLogo(int scale)
 {
-    QImage image = canvas(87, 22, kRust);
+    QImage image = canvas(87, 22, scale, kRust);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // checkered warpaint band
@@ -108,9 +119,9 @@ QImage bannerLogo()
     return image;
 }
 
-QImage aboutPicture()
+QImage aboutPicture(int scale)
 {
-    QImage image = canvas(256, 128, QColor(0x35, 0x35, 0x30), kDarkGreen);
+    QImage image = canvas(256, 128, scale, QColor(0x35, 0x35, 0x30), kDarkGreen);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // scrap-metal stripes
@@ -133,9 +144,9 @@ QImage aboutPicture()
     return image;
 }
 
-QImage glyph(Glyph which, bool enabled)
+QImage glyph(Glyph which, bool enabled, int scale)
 {
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    QImage image = blank(16, 16, scale);
     image.fill(Qt::transparent);
     QPainter p(&image);
     const QColor ink = enabled ? QColor(0x20, 0x20, 0x20) : QColor(0x9a, 0x9a, 0x9a);
@@ -175,6 +186,30 @@ QImage glyph(Glyph which, bool enabled)
         break;
     }
     p.end();
+    return image;
+}
+
+QImage applicationIcon(int size)
+{
+    // The face stands at 14,14 (100 x 100) on the about picture; take it with
+    // a margin of the picture's dark ground, which becomes the icon's tile.
+    // Drawn large and scaled down, which averages the pixels, so that small
+    // sizes stay clean.
+    const QRect emblem(8, 8, 112, 112);
+    const int scale = std::max(1, (size + emblem.width() - 1) / emblem.width());
+    QImage face = aboutPicture(scale).copy(QRect(emblem.topLeft() * scale, emblem.size() * scale));
+    face.setDevicePixelRatio(1);
+    const QImage scaled = face.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tile;
+    const qreal radius = size * 0.18;
+    tile.addRoundedRect(QRectF(0, 0, size, size), radius, radius);
+    painter.setClipPath(tile);
+    painter.drawImage(0, 0, scaled);
+    painter.end();
     return image;
 }
 

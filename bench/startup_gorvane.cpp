@@ -3,7 +3,7 @@
 // forms in the same order.
 #include "app/mainwindow.h"
 #include "app/aboutbox.h"
-#include "app/appinfo.h"
+#include "app/identity.h"
 #include "print/reportform.h"
 #include "widgets/readablestyle.h"
 
@@ -14,7 +14,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(app::kAppTitle);
+    app::setDesktopIdentity();
     widgets::ReadableStyle::install();
 
     TOrks orks;

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth imagemagick poppler-utils
+  xvfb xauth x11-utils imagemagick poppler-utils
   clang libclang-rt-14-dev
   libbenchmark-dev
   desktop-file-utils appstream shared-mime-info dpkg-dev file lintian

@@ -24,6 +24,9 @@ using testsupport::writeFile;
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <unistd.h>
 
 #ifndef GORVANE_BINARY
@@ -52,7 +55,7 @@ struct Run {
 // The installed program as a club organiser's loop runs it: no platform chosen
 // and no display to be had, so a conversion that tried to show a window fails.
 Run runGorvane(const QStringList &arguments, const QString &workingDirectory = {},
-               const QProcessEnvironment &extra = {})
+               const QProcessEnvironment &extra = {}, const QString &standardOutputFile = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -63,6 +66,8 @@ Run runGorvane(const QStringList &arguments, const QString &workingDirectory = {
     process.setProcessEnvironment(env);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
+    if (!standardOutputFile.isEmpty())
+        process.setStandardOutputFile(standardOutputFile);
     process.start(QStringLiteral(GORVANE_BINARY), arguments);
     Run run;
     run.finished = process.waitForFinished(120000);
@@ -169,6 +174,8 @@ private Q_SLOTS:
     void arguments_data();
     void arguments();
     void helpAndVersionNeedNoDisplay();
+    void answerThatCannotBeWrittenFails_data();
+    void answerThatCannotBeWrittenFails();
 
     void fileArgumentOpensTheList();
     void fileArgumentMessagesNameTheFullPath();
@@ -516,10 +523,45 @@ void TestCommandLine::helpAndVersionNeedNoDisplay()
     QVERIFY2(help.out.startsWith(QStringLiteral("Usage: gorvane ")), qPrintable(help.out));
     QVERIFY2(!help.out.contains(QStringLiteral("-platform")), "Qt's own options stay out of the help");
 
-    const Run version = runGorvane({QStringLiteral("--version")});
-    QVERIFY(version.finished);
-    QCOMPARE(version.status, 0);
-    QCOMPARE(version.out, QStringLiteral("gorvane 1.0\n"));
+    // As GNU programs give it: the name (whatever the program file is called)
+    // and version, then the copyright, the licence and the warranty.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString renamed = dir.filePath(QStringLiteral("orks"));
+    QVERIFY(QFile::link(QStringLiteral(GORVANE_BINARY), renamed));
+    for (const QString &program : {QStringLiteral(GORVANE_BINARY), renamed}) {
+        QProcess process;
+        process.start(program, {QStringLiteral("--version")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()),
+                 QStringLiteral("gorvane 1.0\n"
+                                "Copyright (C) 2026 The Gorvane developers\n"
+                                "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                                "This is free software: you are free to change and redistribute it.\n"
+                                "There is NO WARRANTY, to the extent permitted by law.\n"));
+    }
+}
+
+void TestCommandLine::answerThatCannotBeWrittenFails_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("help") << QStringLiteral("--help");
+    QTest::newRow("version") << QStringLiteral("--version");
+}
+
+// `gorvane --help > /dev/full`: the text is lost, so the program says so and
+// does not report success.
+void TestCommandLine::answerThatCannotBeWrittenFails()
+{
+    QFETCH(QString, option);
+    if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
+        QSKIP("this system has no /dev/full");
+    const Run run = runGorvane({option}, {}, {}, QStringLiteral("/dev/full"));
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QStringLiteral("gorvane: write error: ") + QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+                          u'\n');
 }
 
 // The file named at start goes the way a file chosen in "Open..." goes: the

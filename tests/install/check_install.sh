@@ -28,7 +28,7 @@ expected=(
   share/applications/$app_id.desktop
   share/metainfo/$app_id.metainfo.xml
   share/mime/packages/$app_id.xml
-  share/man/man6/gorvane.6.gz
+  share/man/man1/gorvane.1.gz
   share/doc/gorvane/copyright
   share/doc/gorvane/changelog.gz
 )
@@ -57,9 +57,9 @@ for size in "${icon_sizes[@]}"; do
     fail "$icon is not a ${size}x${size} RGBA PNG: $(file -b "$icon")"
 done
 
-zcat "$prefix/share/man/man6/gorvane.6.gz" | grep -q '^\.TH GORVANE 6' || fail "the manual page has no .TH line"
+zcat "$prefix/share/man/man1/gorvane.1.gz" | grep -q '^\.TH GORVANE 1' || fail "the manual page has no .TH line"
 if command -v man >/dev/null; then
-  warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/gorvane.6.gz" 2>&1 >/dev/null || true)
+  warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/gorvane.1.gz" 2>&1 >/dev/null || true)
   [ -z "$warnings" ] || fail "the manual page: $warnings"
 fi
 
@@ -73,6 +73,12 @@ fi
 grep -qx 'Exec=gorvane %f' "$desktop" || fail "the launcher does not pass the file: $(grep '^Exec' "$desktop")"
 grep -qx "MimeType=$mime_type;" "$desktop" || fail "the launcher does not take $mime_type"
 grep -qx "Icon=$app_id" "$desktop" || fail "the launcher's icon is not $app_id"
+# One main category, so that the program shows in one menu.
+main_categories=$(grep '^Categories=' "$desktop" | cut -d= -f2 | tr ';' '\n' |
+                  grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
+[ "$main_categories" = 1 ] || fail "the launcher has $main_categories main categories: $(grep '^Categories=' "$desktop")"
+# The window's X11 class (the application name) ties it to the launcher.
+grep -qx 'StartupWMClass=Gorvane' "$desktop" || fail "the launcher does not name the window's class"
 
 out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" 2>&1) ||
   fail "appstreamcli validate: $out"
