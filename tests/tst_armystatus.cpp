@@ -264,7 +264,8 @@ private Q_SLOTS:
         d.pointsLimit = limit;
         d.chart = Chart(chart);
         const QByteArray bytes = files::writeArmyList(d, QLocale::c());
-        QVERIFY(bytes.endsWith("END\r\n" + after));
+        // The date's line comes first in the block, then the limit and the chart.
+        QVERIFY(bytes.endsWith("END\r\nDATE 2026-12-17\r\n" + after));
         const files::ReadResult read = files::readArmyList(bytes, armylist::freshDocument());
         QVERIFY(read.message.isEmpty());
         QCOMPARE(read.document.pointsLimit, limit);

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -66,14 +67,13 @@ private Q_SLOTS:
     {
         QVERIFY(config_.isValid());
         // The limit last set is kept in the settings: in a folder of the test's own.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     void init()
     {
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("gorvane"), QStringLiteral("gorvane"))
-            .clear();
+        QVERIFY(QDir(config_.filePath(QStringLiteral("gorvane"))).removeRecursively());
     }
 
     void controlsInTheStatusBar()

@@ -61,7 +61,6 @@ void TestFileDialogs::initTestCase()
 {
     QVERIFY(root_.isValid());
     // Settings (the recent lists) and the desktop's folder names are the test's own.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root_.filePath(QStringLiteral("config")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root_.filePath(QStringLiteral("config"))));
     QVERIFY(QDir().mkpath(root_.filePath(QStringLiteral("config"))));
     documents_ = root_.filePath(QStringLiteral("My Documents"));
@@ -74,7 +73,7 @@ void TestFileDialogs::initTestCase()
 
 void TestFileDialogs::init()
 {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("gorvane"), QStringLiteral("gorvane")).clear();
+    QVERIFY(QDir(root_.filePath(QStringLiteral("config/gorvane"))).removeRecursively());
     setDocumentsFolder(documents_);
 }
 

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
+#include <QDir>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +27,12 @@ int wholeRowsShown(widgets::ArmyGrid *grid)
     return shown;
 }
 
+// The specified layout and, below it, the window's status bar.
+QSize smallest(TOrks &w)
+{
+    return QSize(594, 443 + w.statusBar()->sizeHint().height());
+}
+
 } // namespace
 
 class TestFirstStart : public QObject
@@ -32,15 +40,15 @@ class TestFirstStart : public QObject
     Q_OBJECT
 public:
     explicit TestFirstStart(const QString &config)
+        : config_(config)
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+        qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     }
 
 private Q_SLOTS:
     void init()
     {
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("gorvane"), QStringLiteral("gorvane"))
-            .clear();
+        QVERIFY(QDir(config_ + QStringLiteral("/gorvane")).removeRecursively());
     }
 
     // With no size kept, the window opens showing all 40 rows, centred; the
@@ -54,7 +62,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_COMPARE(wholeRowsShown(w.grid()), 40);
         QCOMPARE(w.width(), 594);
-        QCOMPARE(w.minimumSize(), QSize(594, 443));
+        QCOMPARE(w.minimumSize(), smallest(w));
         const QRect available = w.screen()->availableGeometry();
         QVERIFY(available.contains(w.frameGeometry()));
         QVERIFY(qAbs(w.frameGeometry().center().x() - available.center().x()) <= 1);
@@ -70,15 +78,18 @@ private Q_SLOTS:
             TOrks w;
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            QTRY_COMPARE(w.size(), QSize(594, 443));
+            QTRY_COMPARE(w.size(), smallest(w));
             w.windowState()->save();
         }
         TOrks again;
         QVERIFY(again.windowState()->restore());
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
-        QTRY_COMPARE(again.size(), QSize(594, 443));
+        QTRY_COMPARE(again.size(), smallest(again));
     }
+
+private:
+    QString config_;
 };
 
 int main(int argc, char **argv)

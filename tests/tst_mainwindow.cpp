@@ -420,8 +420,10 @@ private Q_SLOTS:
         QCOMPARE(grid->cellText(1, 4), QStringLiteral("8 Stormboyz"));
         QCOMPARE(grid->cellText(1, 5), QString());
 
-        // With every row in view, a click below the last one keeps the current row.
-        w.resize(w.width(), 1000);
+        // With every row in view and room below the last (the window itself
+        // grows the grid only to its 40 rows), a click below them keeps the
+        // current row.
+        grid->resize(grid->width(), grid->height() + 40 * 14 + 60);
         QTRY_VERIFY(grid->viewport()->height() > 40 * 14 + 20);
         grid->setCurrentArmyRow(3);
         QWidget *viewport = grid->viewport();

@@ -398,7 +398,8 @@ void TestRecipe::unitLinesWrittenAndRead()
     const QByteArray bytes = files::writeArmyList(document);
     const QByteArray after = bytes.sliced(bytes.indexOf("\r\nEND\r\n") + 7);
     QCOMPARE(QString::fromUtf8(after),
-             QStringLiteral("LIMIT 1500\r\nUNIT 1 %1\r\nUNIT 3 %2\r\n").arg(warboss, cyborks));
+             QStringLiteral("DATE %1\r\nLIMIT 1500\r\nUNIT 1 %2\r\nUNIT 3 %3\r\n")
+                 .arg(document.date.toString(Qt::ISODate), warboss, cyborks));
 
     armylist::Document present;
     present.recipes[3] = QStringLiteral("left over");
