@@ -566,7 +566,7 @@ private Q_SLOTS:
         QVERIFY(text);
         const QString manual = text->toPlainText();
         for (const char *part : {"Building a list", "Keys", "Files", "What is kept between runs", "The command line",
-                                 "Alt+Up", "--print-pdf", "gorvane.conf"})
+                                 "Alt+Up", "--print-pdf", "gorvane.ini", "--check", "Ctrl+F"})
             QVERIFY2(manual.contains(QLatin1String(part)), part);
         QVERIFY(!manual.contains(QLatin1String("example.org")));
         QVERIFY(!manual.contains(QLatin1String("Not help is available")));
