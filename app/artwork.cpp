@@ -1,6 +1,8 @@
 #include "app/artwork.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
 #include <QString>
 
 // The pictures are linked into the program as the resource "artwork"; a static
@@ -74,13 +76,65 @@ QIcon glyph(Glyph which)
     return icon;
 }
 
-QIcon builtInIcon()
+namespace {
+
+// The icon in all its sizes. Qt reads every file of an icon as it is added,
+// which would cost the start a sixth of its time for a picture that only a
+// window manager asks for, and not on every platform; so the files are read
+// when a size is first asked for.
+QIcon iconFromFiles()
 {
     registerPictures();
     QIcon icon;
     for (int size : ::artwork::kIconSizes)
         icon.addFile(path(::artwork::iconName(size)), QSize(size, size));
     return icon;
+}
+
+class LazyIconEngine : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("gorvane-lazy"); }
+    QIconEngine *clone() const override { return new LazyIconEngine(*this); }
+
+private:
+    const QIcon &icon()
+    {
+        if (icon_.isNull())
+            icon_ = iconFromFiles();
+        return icon_;
+    }
+
+    QIcon icon_;
+};
+
+} // namespace
+
+QIcon builtInIcon()
+{
+    registerPictures();
+    return QIcon(new LazyIconEngine);
 }
 
 QStringList noticeLines()
