@@ -152,16 +152,17 @@ private Q_SLOTS:
         if (catalogueTaller > 0)
             QVERIFY(grid->viewport()->height() - 40 * grid->rowHeight(0) < grid->rowHeight(0));
 
-        // Inside it, the page controls take the growth, and the Warboss's
-        // list, with nothing beside it below the counters' box, grows down.
+        // Inside it, the page controls take the growth; the Warboss's list,
+        // with nothing below it, grows down, and takes the added width, the
+        // boxes beside it moving right by as much.
         QCOMPARE(w.findChild<QWidget *>(QStringLiteral("Pages:HQ"))->geometry(),
                  QRect(0, 0, 473 + wider, 204 + catalogueTaller));
         QCOMPARE(w.findChild<QWidget *>(QStringLiteral("Pages:HQ/Warboss"))->geometry(),
                  QRect(0, 0, 465 + wider, 175 + catalogueTaller));
         auto *list = w.findChild<QListWidget *>(QStringLiteral("HQWBList"));
-        QCOMPARE(list->parentWidget()->geometry(), QRect(8, 0, 169, 141 + catalogueTaller));
-        QCOMPARE(list->geometry(), QRect(8, 16, 153, 116 + catalogueTaller));
-        QCOMPARE(w.findChild<QWidget *>(QStringLiteral("HQWBBoxSummary"))->geometry(), QRect(328, 96, 121, 45));
+        QCOMPARE(list->parentWidget()->geometry(), QRect(8, 0, 169 + wider, 141 + catalogueTaller));
+        QCOMPARE(list->geometry(), QRect(8, 16, 153 + wider, 116 + catalogueTaller));
+        QCOMPARE(w.findChild<QWidget *>(QStringLiteral("HQWBBoxSummary"))->geometry(), QRect(328 + wider, 96, 121, 45));
         // A page made later grows too.
         auto *top = w.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
         top->setCurrentIndex(4);

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace widgets {
 
 namespace {
@@ -21,19 +23,39 @@ QRect laidOutPlace(QWidget *widget)
     return widget->geometry();
 }
 
-// Whether another box on the same page stands right of `box` (or below it),
-// within its height (or width), at the laid-out size.
-bool blocked(QWidget *box, const QRect &place, bool toTheRight)
+// Whether another widget on the same page stands below `box`, within its
+// width, at the laid-out size.
+bool blockedBelow(QWidget *box, const QRect &place)
 {
     for (QWidget *other : box->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (other == box || other->isWindow())
             continue;
         const QRect there = laidOutPlace(other);
-        if (toTheRight ? there.left() >= place.right() && there.top() <= place.bottom() && there.bottom() >= place.top()
-                       : there.top() >= place.bottom() && there.left() <= place.right() && there.right() >= place.left())
+        if (there.top() >= place.bottom() && there.left() <= place.right() && there.right() >= place.left())
             return true;
     }
     return false;
+}
+
+// The other widgets on the same page that stand right of `box`, within its
+// height, at the laid-out size.
+QList<QWidget *> rightOf(QWidget *box, const QRect &place)
+{
+    QList<QWidget *> found;
+    for (QWidget *other : box->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other == box || other->isWindow())
+            continue;
+        const QRect there = laidOutPlace(other);
+        if (there.left() >= place.right() && there.top() <= place.bottom() && there.bottom() >= place.top())
+            found << other;
+    }
+    return found;
+}
+
+bool holdsAList(QWidget *widget)
+{
+    return qobject_cast<QGroupBox *>(widget) &&
+           widget->findChild<QListWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -63,10 +85,17 @@ void CatalogueGrowth::apply()
             continue;
         const QRect boxPlace = laidOutPlace(box);
         const QRect listPlace = laidOutPlace(list);
-        const int right = blocked(box, boxPlace, true) ? 0 : wider;
-        const int down = blocked(box, boxPlace, false) ? 0 : taller;
+        // A list takes the added width and what stands right of it moves
+        // right by as much, so a name shows whole; where lists stand side by
+        // side the rightmost one widens, so that none pushes another away.
+        const QList<QWidget *> beside = rightOf(box, boxPlace);
+        const bool listBeside = std::any_of(beside.cbegin(), beside.cend(), holdsAList);
+        const int right = listBeside ? 0 : wider;
+        const int down = blockedBelow(box, boxPlace) ? 0 : taller;
         box->setGeometry(boxPlace.adjusted(0, 0, right, down));
         list->setGeometry(listPlace.adjusted(0, 0, right, down));
+        for (QWidget *other : beside)
+            other->move(laidOutPlace(other).topLeft() + QPoint(right, 0));
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue on a grown window: the page controls below the top one take
-// what the top one grew by, and each check list's box stretches into the room
-// that opens beside and below it. At the laid-out size nothing moves.
+// what the top one grew by; each check list's box takes the added width (the
+// boxes beside it moving right by as much) and, with nothing below it, the
+// added height. At the laid-out size nothing moves.
 
 #include <QObject>
 #include <QSize>
