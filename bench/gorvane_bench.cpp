@@ -993,16 +993,20 @@ void BM_Check(benchmark::State &state)
     const Time process = whole.median();
     const double perSecond = kCheckedLists / (process.wall / 1000);
     const double outsideReading = 1 - reading.median().wall / checking.median().wall;
-    const double outsideCheck = 1 - checking.median().wall / process.wall;
     state.counters["lists_per_s"] = perSecond;
     state.counters["share_outside_reading"] = outsideReading;
     report({"--check of 10,000 lists, whole process", process.wall, process.cpu, "ms", "target",
             1000 * kCheckedLists / kCheckListsPerSecond, 1000 * kCheckedLists / kCheckListsPerSecond, 1.0});
-    char note[256];
+    // The check is timed again inside this process, whose heap and caches
+    // are not those of a fresh one: it can take longer here than the whole
+    // separate process, so the two times are given side by side rather than
+    // a share of one in the other that could come out negative.
+    char note[320];
     std::snprintf(note, sizeof note,
                   "--check: %.0f lists a second, whole process (target %.0f); of the check itself %.1f%% is "
-                  "outside reading the files; %.1f%% of the process is outside the check (start-up, output)",
-                  perSecond, kCheckListsPerSecond, 100 * outsideReading, 100 * outsideCheck);
+                  "outside reading the files; the check alone, in this process, %.0f ms against %.0f ms for the "
+                  "whole process",
+                  perSecond, kCheckListsPerSecond, 100 * outsideReading, checking.median().wall, process.wall);
     notes().push_back(note);
 }
 
