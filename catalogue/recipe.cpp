@@ -17,16 +17,6 @@ constexpr QLatin1StringView kTypedPointsKey("p");
 // The points a user may type: what the points field's validator lets through.
 constexpr qsizetype kTypedPointsLength = 4;
 
-// The entry's controls in the order of its declaration: a control's index.
-std::vector<const ControlDecl *> controlsOf(const EntryDecl &decl)
-{
-    std::vector<const ControlDecl *> controls;
-    for (const BoxDecl &box : decl.boxes)
-        for (const ControlDecl &control : box.controls)
-            controls.push_back(&control);
-    return controls;
-}
-
 bool allDigits(QStringView text)
 {
     for (const QChar c : text)
@@ -169,6 +159,15 @@ bool recipeBuildsRow(const QString &text, const armylist::Row &row)
 {
     const std::optional<Recipe> recipe = readRecipe(text);
     return recipe && rowOf(*recipe) == row;
+}
+
+std::vector<const ControlDecl *> controlsOf(const EntryDecl &decl)
+{
+    std::vector<const ControlDecl *> controls;
+    for (const BoxDecl &box : decl.boxes)
+        for (const ControlDecl &control : box.controls)
+            controls.push_back(&control);
+    return controls;
 }
 
 } // namespace catalogue

@@ -28,6 +28,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace catalogue {
 
@@ -51,6 +52,10 @@ std::optional<Recipe> readRecipe(const QString &text);
 armylist::Row rowOf(const Recipe &recipe);
 // Whether `text` is a recipe that builds exactly `row`.
 bool recipeBuildsRow(const QString &text, const armylist::Row &row);
+
+// The entry's controls in the order of its declaration: the index a recipe
+// names a control by.
+std::vector<const ControlDecl *> controlsOf(const EntryDecl &decl);
 
 // The entry a recipe names, by its leading prefix; null for none.
 const EntryDecl *entryOfRecipe(const QString &text);

@@ -4,11 +4,36 @@
 // the rules. The helpers that drive the window are in entrywindowtesting.h.
 
 #include "catalogue/entries.h"
+#include "catalogue/recipe.h"
+
+#include <algorithm>
 
 #include <QTest>
 #include <QVariantMap>
 
 namespace entrytesting {
+
+// A state far from the start: every other item ticked, every number at the
+// far end of its range, pulled back into the ranges that follow the options.
+inline catalogue::EntryState farState(const catalogue::EntryDecl &decl)
+{
+    using namespace catalogue;
+    EntryState state = EntryState::initial(decl);
+    for (const ControlDecl *c : controlsOf(decl)) {
+        if (c->kind == ControlKind::CheckList) {
+            QStringList items;
+            for (int i = 1; i < c->items.size(); i += 2)
+                items << c->items[i];
+            state.tick(c->name, items);
+        } else {
+            state.set(c->name, c->maximum);
+        }
+    }
+    if (decl.ranges)
+        for (const ControlRange &range : decl.ranges(state))
+            state.set(range.name, std::clamp(state.value(range.name), range.minimum, range.maximum));
+    return state;
+}
 
 // Options as a map: a string list ticks items of a check list, a number sets a
 // counter, count or track bar, a bool ticks a check box, a string picks a choice

@@ -40,4 +40,16 @@ inline armylist::Row makeRow(const QString &name, const QString &cost, const QSt
     return row;
 }
 
+// The rows that can be seen whole in the grid's viewport.
+inline int wholeRowsShown(const widgets::ArmyGrid *grid)
+{
+    int shown = 0;
+    for (int r = 0; r < armylist::kRows; ++r) {
+        const int top = grid->rowViewportPosition(r);
+        if (top >= 0 && top + grid->rowHeight(r) <= grid->viewport()->height())
+            ++shown;
+    }
+    return shown;
+}
+
 } // namespace gridtesting

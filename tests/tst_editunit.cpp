@@ -19,6 +19,8 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include "entrytesting.h"
+
 #include <QTest>
 #include <QUndoStack>
 
@@ -31,36 +33,6 @@
 using namespace catalogue;
 
 namespace {
-
-std::vector<const ControlDecl *> controlsOf(const EntryDecl &decl)
-{
-    std::vector<const ControlDecl *> controls;
-    for (const BoxDecl &box : decl.boxes)
-        for (const ControlDecl &control : box.controls)
-            controls.push_back(&control);
-    return controls;
-}
-
-// A state far from the start: every other item ticked, every number at the
-// far end of its range, pulled back into the ranges that follow the options.
-EntryState farState(const EntryDecl &decl)
-{
-    EntryState state = EntryState::initial(decl);
-    for (const ControlDecl *c : controlsOf(decl)) {
-        if (c->kind == ControlKind::CheckList) {
-            QStringList items;
-            for (int i = 1; i < c->items.size(); i += 2)
-                items << c->items[i];
-            state.tick(c->name, items);
-        } else {
-            state.set(c->name, c->maximum);
-        }
-    }
-    if (decl.ranges)
-        for (const ControlRange &range : decl.ranges(state))
-            state.set(range.name, std::clamp(state.value(range.name), range.minimum, range.maximum));
-    return state;
-}
 
 // Sets the entry's controls to a state through their widgets, as a user
 // would; twice, since a range may widen only once the others are set.
@@ -170,7 +142,7 @@ void TestEditUnit::editRoundTrips()
     TOrks w;
     armylist::ArmyListModel *list = w.listModel();
     QVERIFY(entrytesting::showEntry(&w, prefix));
-    const EntryState far = farState(decl);
+    const EntryState far = entrytesting::farState(decl);
     const EntryState start = EntryState::initial(decl);
 
     setControls(&w, decl, far);
@@ -363,7 +335,7 @@ void TestEditUnit::openedFileRemembersItsUnits()
     {
         TOrks w;
         QVERIFY(entrytesting::showEntry(&w, nob.prefix));
-        setControls(&w, nob, farState(nob));
+        setControls(&w, nob, entrytesting::farState(nob));
         pasteOf(&w, nob)->click();
         recipe = w.listModel()->recipe(1);
         QVERIFY(w.save(path));
@@ -377,7 +349,7 @@ void TestEditUnit::openedFileRemembersItsUnits()
     QVERIFY(w.editUnitController()->isEditing());
     QCOMPARE(shownPath(&w), translatedPath(nob));
     QCOMPARE(w.findChild<QSpinBox *>(QStringLiteral("HQWBNobCount"))->value(),
-             farState(nob).value(QStringLiteral("HQWBNobCount")));
+             entrytesting::farState(nob).value(QStringLiteral("HQWBNobCount")));
 }
 
 void TestEditUnit::ctrlReturnPastesFromAnywhere()

@@ -2,6 +2,7 @@
 // the offscreen platform from a configuration file, so that the test does not
 // depend on the machine's display.
 #include "app/mainwindow.h"
+#include "gridtesting.h"
 #include "app/windowstate.h"
 #include "widgets/armygrid.h"
 
@@ -15,17 +16,6 @@
 #include <QTest>
 
 namespace {
-
-int wholeRowsShown(widgets::ArmyGrid *grid)
-{
-    int shown = 0;
-    for (int r = 0; r < armylist::kRows; ++r) {
-        const int top = grid->rowViewportPosition(r);
-        if (top >= 0 && top + grid->rowHeight(r) <= grid->viewport()->height())
-            ++shown;
-    }
-    return shown;
-}
 
 // The specified layout and, below it, the window's status bar.
 QSize smallest(TOrks &w)
@@ -60,7 +50,7 @@ private Q_SLOTS:
         QVERIFY(!w.windowState()->restore());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_COMPARE(wholeRowsShown(w.grid()), 40);
+        QTRY_COMPARE(gridtesting::wholeRowsShown(w.grid()), 40);
         QCOMPARE(w.width(), 594);
         QCOMPARE(w.minimumSize(), smallest(w));
         const QRect available = w.screen()->availableGeometry();

@@ -11,6 +11,8 @@
 #include "catalogue/recipe.h"
 #include "files/armylistfile.h"
 
+#include "entrytesting.h"
+
 #include <QTest>
 #include <QUndoStack>
 
@@ -21,37 +23,6 @@ using namespace catalogue;
 using armylist::Row;
 
 namespace {
-
-// The entry's controls in the order a recipe numbers them.
-std::vector<const ControlDecl *> controlsOf(const EntryDecl &decl)
-{
-    std::vector<const ControlDecl *> controls;
-    for (const BoxDecl &box : decl.boxes)
-        for (const ControlDecl &control : box.controls)
-            controls.push_back(&control);
-    return controls;
-}
-
-// A state far from the start: every other item ticked, every number at the
-// far end of its range, pulled back into the ranges that follow the options.
-EntryState farState(const EntryDecl &decl)
-{
-    EntryState state = EntryState::initial(decl);
-    for (const ControlDecl *c : controlsOf(decl)) {
-        if (c->kind == ControlKind::CheckList) {
-            QStringList items;
-            for (int i = 1; i < c->items.size(); i += 2)
-                items << c->items[i];
-            state.tick(c->name, items);
-        } else {
-            state.set(c->name, c->maximum);
-        }
-    }
-    if (decl.ranges)
-        for (const ControlRange &range : decl.ranges(state))
-            state.set(range.name, std::clamp(state.value(range.name), range.minimum, range.maximum));
-    return state;
-}
 
 // The row Paste writes for a state, cost as the points field reads it.
 Row pastedRow(const EntryDecl &decl, const EntryState &state)
@@ -132,7 +103,7 @@ void TestRecipe::everyEntryRoundTrips()
     QFETCH(QString, prefix);
     QFETCH(bool, far);
     const EntryDecl &decl = *findEntry(prefix);
-    const EntryState state = far ? farState(decl) : EntryState::initial(decl);
+    const EntryState state = far ? entrytesting::farState(decl) : EntryState::initial(decl);
     const QString text = writeRecipe(decl, state);
     QCOMPARE(writeRecipe(decl, state, decl.points ? pointsText(decl, state) : QString()), text);
     QVERIFY(text.startsWith(prefix));
@@ -279,7 +250,7 @@ void TestRecipe::rowOperationsCarryRecipes()
     ArmyListModel model;
     QUndoStack stack;
     // Rows 1..4 pasted with recipes, row 5 set by a program without one.
-    for (const QString &name : {"A", "B", "C", "D"})
+    for (const char *name : {"A", "B", "C", "D"})
         stack.push(new PasteCommand(&model, namedRow(name), recipeNamed(name)));
     model.setRow(5, namedRow(QStringLiteral("X")));
     model.setCurrentRow(1);

@@ -61,18 +61,6 @@ void fillFive(TOrks &w)
 }
 
 
-// The rows that can be seen whole in the grid's viewport.
-int wholeRowsShown(widgets::ArmyGrid *grid)
-{
-    int shown = 0;
-    for (int r = 0; r < armylist::kRows; ++r) {
-        const int top = grid->rowViewportPosition(r);
-        if (top >= 0 && top + grid->rowHeight(r) <= grid->viewport()->height())
-            ++shown;
-    }
-    return shown;
-}
-
 } // namespace
 
 class TestWindow : public QObject
@@ -141,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("Total"))->geometry(), QRect(544, 405 + taller, 33, 13));
         QCOMPARE(w.findChild<QWidget *>(QStringLiteral("Bevel50"))->geometry(), QRect(8, 370 + taller, 145, 51));
         QCOMPARE(w.findChild<QWidget *>(QStringLiteral("ArmyName"))->geometry(), QRect(8, 140, 89, 21));
-        const int shown = wholeRowsShown(grid);
+        const int shown = gridtesting::wholeRowsShown(grid);
         if (wholeRows < 0)
             QVERIFY2(shown > 6 && shown < 40, qPrintable(QString::number(shown)));
         else
