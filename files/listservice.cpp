@@ -28,20 +28,20 @@ Outcome saveList(const QString &path, const armylist::Document &document)
 {
     const WriteResult written = writeWholeFile(path, writeArmyList(document));
     if (!written.ok())
-        return {false, writeFailureMessage(path, written)};
+        return {false, writeFailureMessage(path, written), {}};
     return {};
 }
 
 Outcome writeExport(const QString &path, const QByteArray &bytes, const QString &listPath)
 {
     if (isSameFile(path, listPath))
-        return {false, sameFileMessage(path, listPath)};
+        return {false, sameFileMessage(path, listPath), {}};
     const WriteResult written = writeWholeFile(path, bytes);
     if (written.ok())
         return {};
     if (written.status == WriteResult::OpenFailed)
         return {false, fileAccessErrorMessage(), written.error};
-    return {false, writeFailureMessage(path, written)};
+    return {false, writeFailureMessage(path, written), {}};
 }
 
 QByteArray exportBytes(ExportKind kind, const armylist::Rows &rows, const QString &totalCaption)

@@ -294,11 +294,17 @@ private Q_SLOTS:
         } else if (change == QLatin1String("drag up")) {
             dragRow(grid, 3, 1);
         } else if (change == QLatin1String("open")) {
-            armylist::Document other{QStringLiteral("Other"), QStringLiteral("Someone"), QDate(2020, 5, 6), {}};
+            armylist::Document other;
+            other.name = QStringLiteral("Other");
+            other.author = QStringLiteral("Someone");
+            other.date = QDate(2020, 5, 6);
             other.rows[4] = makeRow(QStringLiteral("Big Mek"), QStringLiteral("35"), QStringLiteral("HQ"));
             openDocument(other);
         } else if (change == QLatin1String("open merging a version 40 file")) {
-            armylist::Document other{QStringLiteral("Other"), QStringLiteral("Someone"), QDate(2020, 5, 6), {}};
+            armylist::Document other;
+            other.name = QStringLiteral("Other");
+            other.author = QStringLiteral("Someone");
+            other.date = QDate(2020, 5, 6);
             other.rows[0] = makeRow(QStringLiteral("Big Mek"), QStringLiteral("35"), QString());
             QByteArray bytes = files::writeArmyList(other);
             // Version 40 has no code column: the codes already in the grid stay.
@@ -310,7 +316,10 @@ private Q_SLOTS:
             kept << "END\r" << "";
             openDocument(other, kept.join('\n'));
         } else if (change == QLatin1String("open a bad cost")) {
-            armylist::Document other{QStringLiteral("Other"), QString(), QDate(2021, 1, 2), {}};
+            armylist::Document other;
+            other.name = QStringLiteral("Other");
+            other.author = QString();
+            other.date = QDate(2021, 1, 2);
             other.rows[0] = makeRow(QStringLiteral("Big Mek"), QStringLiteral("lots"), QStringLiteral("HQ"));
             openDocument(other);
         }
